@@ -1,0 +1,100 @@
+#include "calc/rate_conversion.h"
+
+#include "calc/checked_math.h"
+#include "calc/number_text.h"
+
+#include <cstddef>
+#include <optional>
+
+namespace calc {
+namespace {
+
+constexpr std::size_t kDaily = static_cast<std::size_t>(RatePeriod::Daily);
+constexpr std::size_t kMonthly = static_cast<std::size_t>(RatePeriod::Monthly);
+constexpr std::size_t kYearly = static_cast<std::size_t>(RatePeriod::Yearly);
+
+// The one filled field, tried Daily, Monthly, Yearly; none when no field or
+// more than one is filled. Blanks alone fill a field.
+std::optional<RatePeriod> sourceField(const std::array<std::string, 3>& fields)
+{
+    const bool daily = !fields[kDaily].empty();
+    const bool monthly = !fields[kMonthly].empty();
+    const bool yearly = !fields[kYearly].empty();
+    if (daily && !monthly && !yearly)
+        return RatePeriod::Daily;
+    if (monthly && !daily && !yearly)
+        return RatePeriod::Monthly;
+    if (yearly && !daily && !monthly)
+        return RatePeriod::Yearly;
+    return std::nullopt;
+}
+
+// The rate in percent per target period for the period factor f (one plus
+// the source rate as a fraction) and the exponent e (target periods per
+// source period, inverted). A negative factor with a fractional exponent
+// and a result beyond the double range are faults.
+double targetRate(double f, double e)
+{
+    using namespace checked;
+    return mul(sub(pow(f, e), 1.0), 100.0);
+}
+
+} // namespace
+
+RateConversion convertRates(const std::array<std::string, 3>& fields, const NumberSymbols& symbols)
+{
+    // The fractional exponents are the double quotients, formed here on
+    // every run: a month is 30 days, a year 12 months or 365 days.
+    const double perMonthOfDay = 1.0 / 30;
+    const double perYearOfMonth = 1.0 / 12;
+    const double perYearOfDay = 1.0 / 365;
+
+    RateConversion conversion;
+    const auto source = sourceField(fields);
+    if (!source) {
+        conversion.status = RateConversion::Status::NotExactlyOne;
+        return conversion;
+    }
+
+    const std::size_t s = static_cast<std::size_t>(*source);
+    const auto parsed = parseNumber(fields[s], symbols);
+    if (!parsed) {
+        conversion.status = RateConversion::Status::InvalidInput;
+        return conversion;
+    }
+    const double r = *parsed;
+
+    std::array<double, 3> rates{};
+    try {
+        // Multiplied by 0.01, not divided by 100, so the last bit agrees.
+        const double f = checked::add(checked::mul(r, 0.01), 1.0);
+        rates[s] = r;
+        // Each rate straight from f, never through the third period, and
+        // in this order within each source.
+        switch (*source) {
+        case RatePeriod::Daily:
+            rates[kMonthly] = targetRate(f, 30);
+            rates[kYearly] = targetRate(f, 365);
+            break;
+        case RatePeriod::Monthly:
+            rates[kDaily] = targetRate(f, perMonthOfDay);
+            rates[kYearly] = targetRate(f, 12);
+            break;
+        case RatePeriod::Yearly:
+            rates[kMonthly] = targetRate(f, perYearOfMonth);
+            rates[kDaily] = targetRate(f, perYearOfDay);
+            break;
+        }
+    } catch (const ArithmeticFault&) {
+        conversion.status = RateConversion::Status::InvalidInput;
+        return conversion;
+    }
+
+    conversion.status = RateConversion::Status::Converted;
+    conversion.rates = rates;
+    for (std::size_t i = 0; i < rates.size(); ++i)
+        conversion.texts[i] = formatGeneral(rates[i], symbols);
+    return conversion;
+}
+
+} // namespace calc
