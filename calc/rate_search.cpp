@@ -15,6 +15,14 @@ constexpr double kTolerance = 1e-7;
 
 int signOf(double x) { return (x > 0) - (x < 0); }
 
+// The difference of two terms, or 0 where it is lost in their rounding, so
+// that an equation that holds for every rate shows no sign change anywhere.
+double difference(double a, double b)
+{
+    const double d = a - b;
+    return std::fabs(d) <= 1e-13 * (std::fabs(a) + std::fabs(b)) ? 0.0 : d;
+}
+
 // Trial rates spread over (-1, +inf): close to -1, both sides of 0 and up to
 // rates far beyond any real loan. The sign of the equation between them
 // shows where a root lies.
@@ -157,8 +165,8 @@ double searchPurchaseRate(double PV, double n, double DP, double PMT, int* steps
     auto equation = [&](double r) {
         const double t = n * std::log1p(r);
         if (t == 0)
-            return 1 / n - q;
-        return -r / std::expm1(-t) - q;
+            return difference(1 / n, q);
+        return difference(-r / std::expm1(-t), q);
     };
     return safeguardedSearch(0.1, step, equation, steps);
 }
@@ -181,11 +189,11 @@ double searchSavingsRate(double n, double DP, double PMT, double FV, int* steps)
     // (1 + r)^n where that is large; its limit at r = 0 is n + d - v.
     auto equation = [&](double r) {
         if (r == 0)
-            return n + d - v;
+            return difference(n + d, v);
         const double t = n * std::log1p(r);
         if (t > 0)
-            return d + -std::expm1(-t) / r - v * std::exp(-t);
-        return d * std::exp(t) + std::expm1(t) / r - v;
+            return difference(d + -std::expm1(-t) / r, v * std::exp(-t));
+        return difference(d * std::exp(t) + std::expm1(t) / r, v);
     };
     return safeguardedSearch(start, step, equation, steps);
 }
