@@ -1,9 +1,204 @@
 #include "ui/conversion/conversao.h"
 
+#include "calc/number_text.h"
+#include "calc/rate_conversion.h"
 #include "ui/main/form1.h"
+#include "ui/number_symbols_qt.h"
 
-Conversao::Conversao(Form1& main) : QWidget(nullptr, Qt::Tool)
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPalette>
+#include <QPushButton>
+
+#include <array>
+#include <string>
+
+namespace {
+
+// Layout unit: a twip is 1/1440 inch, 15 to a pixel at 96 dots per inch.
+// Every position and size of the window is a whole number of pixels.
+constexpr int px(int twips) { return twips / 15; }
+
+QRect twipRect(int left, int top, int width, int height)
 {
-    (void)main;
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+// Portuguese messages, as the window has always shown them.
+QString onlyOneRateMessage() { return QStringLiteral("Somente uma das caixas deve conter uma taxa"); }
+QString invalidCharacterMessage() { return QStringLiteral("Caractere Inválido num campo de Entrada"); }
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+// A rate field: right-aligned, black on white whatever the theme.
+QLineEdit* makeField(QWidget* parent, const char* name, const QString& accessibleName, const QRect& geometry)
+{
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(QLatin1String(name));
+    field->setGeometry(geometry);
+    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    field->setAccessibleName(accessibleName);
+    QPalette palette = field->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Base, Qt::white);
+        palette.setColor(group, QPalette::Text, Qt::black);
+    }
+    field->setPalette(palette);
+    return field;
+}
+
+// No button answers Enter or Esc for the window.
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+QPushButton* makePasteButton(QWidget* parent, const char* name, const QString& period, const QRect& geometry)
+{
+    QPushButton* button = makeButton(parent, name, QString(), geometry);
+    button->setAccessibleName(QStringLiteral("Paste %1 rate").arg(period));
+    button->setToolTip(QStringLiteral("Into an empty window: fetch the main window's interest rate here.\n"
+                                      "Otherwise: send the %1 rate to the main window's Interest Rate.")
+                           .arg(period));
+    return button;
+}
+
+} // namespace
+
+Conversao::Conversao(Form1& main)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_main(&main)
+{
+    setObjectName(QStringLiteral("Conversao"));
+    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Interest Rates by Period"));
+    setFixedSize(px(3570), px(2745));
+
+    // The layout was drawn for an 8-point dialog font; this one has its widths.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(8.25);
+    font.setWeight(QFont::Normal);
+    setFont(font);
+
+    Label1 = makeLabel(this, "Label1", QStringLiteral("Period"), twipRect(240, 240, 735, 255));
+    Label5 = makeLabel(this, "Label5", QStringLiteral("Interest Rate"), twipRect(1080, 240, 1095, 255));
+    Label6 = makeLabel(this, "Label6", QStringLiteral("Paste"), twipRect(3120, 240, 495, 255));
+
+    Label2 = makeLabel(this, "Label2", QStringLiteral("Daily"), twipRect(240, 600, 615, 255));
+    Text1 = makeField(this, "Text1", QStringLiteral("Daily"), twipRect(960, 600, 1935, 285));
+    Command4 = makePasteButton(this, "Command4", QStringLiteral("Daily"), twipRect(3120, 600, 255, 255));
+
+    Label3 = makeLabel(this, "Label3", QStringLiteral("Monthly"), twipRect(240, 1080, 615, 255));
+    Text2 = makeField(this, "Text2", QStringLiteral("Monthly"), twipRect(960, 1080, 1935, 285));
+    Command5 = makePasteButton(this, "Command5", QStringLiteral("Monthly"), twipRect(3120, 1080, 255, 255));
+
+    Label4 = makeLabel(this, "Label4", QStringLiteral("Yearly"), twipRect(240, 1560, 615, 255));
+    Text3 = makeField(this, "Text3", QStringLiteral("Yearly"), twipRect(960, 1560, 1935, 285));
+    Command6 = makePasteButton(this, "Command6", QStringLiteral("Yearly"), twipRect(3120, 1560, 255, 255));
+
+    Command2 = makeButton(this, "Command2", QStringLiteral("Clear"), twipRect(240, 2160, 855, 375));
+    Command3 = makeButton(this, "Command3", QStringLiteral("Calculate"), twipRect(1320, 2160, 975, 375));
+    Command1 = makeButton(this, "Command1", QStringLiteral("Exit"), twipRect(2520, 2160, 855, 375));
+
+    QWidget::setTabOrder(Text1, Text2);
+    QWidget::setTabOrder(Text2, Text3);
+    QWidget::setTabOrder(Text3, Command2);
+    QWidget::setTabOrder(Command2, Command3);
+    QWidget::setTabOrder(Command3, Command1);
+    QWidget::setTabOrder(Command1, Command4);
+    QWidget::setTabOrder(Command4, Command5);
+    QWidget::setTabOrder(Command5, Command6);
+
+    connect(Command1, &QPushButton::clicked, this, &Conversao::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Conversao::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Conversao::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, [this] { paste(Text1); });
+    connect(Command5, &QPushButton::clicked, this, [this] { paste(Text2); });
+    connect(Command6, &QPushButton::clicked, this, [this] { paste(Text3); });
+
+    Text1->setFocus();
+}
+
+void Conversao::Command1_Click()
+{
+    close();
+}
+
+void Conversao::Command2_Click()
+{
+    Text1->setFocus();
+    Text1->setText(QString());
+    Text2->setText(QString());
+    Text3->setText(QString());
+}
+
+void Conversao::Command3_Click()
+{
+    const std::array<std::string, 3> fields{Text1->text().toStdString(), Text2->text().toStdString(),
+                                            Text3->text().toStdString()};
+    const calc::RateConversion conversion = calc::convertRates(fields, systemNumberSymbols());
+    switch (conversion.status) {
+    case calc::RateConversion::Status::NotExactlyOne:
+        showMessage(onlyOneRateMessage());
+        return;
+    case calc::RateConversion::Status::InvalidInput:
+        showMessage(invalidCharacterMessage());
+        return;
+    case calc::RateConversion::Status::Converted:
+        break;
+    }
+    Text1->setText(QString::fromStdString(conversion.texts[0]));
+    Text2->setText(QString::fromStdString(conversion.texts[1]));
+    Text3->setText(QString::fromStdString(conversion.texts[2]));
+}
+
+void Conversao::paste(QLineEdit* field)
+{
+    if (!m_main)
+        return;
+    const calc::NumberSymbols symbols = systemNumberSymbols();
+
+    // The direction is the whole window's: only an all-empty window fetches.
+    if (Text1->text().isEmpty() && Text2->text().isEmpty() && Text3->text().isEmpty()) {
+        field->setText(QString::fromStdString(calc::formatGeneral(m_main->Taxa, symbols)));
+        return;
+    }
+
+    const QString text = field->text();
+    if (text.isEmpty())
+        return;
+    const auto rate = calc::parseNumber(text.toStdString(), symbols);
+    if (!rate) {
+        showMessage(invalidCharacterMessage());
+        return;
+    }
+    m_main->Taxa = *rate;
+    // The typed text goes over as it stands, not re-formatted.
+    if (m_main->Text5)
+        m_main->Text5->setText(text);
+}
+
+void Conversao::showMessage(const QString& text)
+{
+    // Held by a guarded pointer: should this window go while the box is up,
+    // the box goes with it and must not be deleted twice.
+    QPointer<QMessageBox> box =
+        new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Tavrin"), text, QMessageBox::Ok, this);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->exec();
+    delete box.data();
 }
