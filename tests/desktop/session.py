@@ -474,7 +474,9 @@ class Session:
         args = ["import", "-silent"]
         if frame:
             args.append("-frame")
-        args += ["-window", "root" if window is None else hex(window), path]
+        args += ["-window", "root" if window is None else hex(window),
+                 # No time stamps: the same screen gives the same file.
+                 "-strip", "-define", "png:exclude-chunks=date,time", path]
         self.run(args)
         return path
 
