@@ -1,11 +1,399 @@
 #include "ui/main/form1.h"
 
-#include <QLineEdit>
+#include "calc/calculation.h"
+#include "ui/conversion/conversao.h"
+#include "ui/main/about.h"
+#include "ui/main/alw_on_top.h"
+#include "ui/main/call_ext_url.h"
+#include "ui/main/layout_units.h"
+#include "ui/main/rule_line.h"
+#include "ui/main/wrapping_check_box.h"
+#include "ui/number_symbols_qt.h"
 
-Form1::Form1(QWidget* parent) : QMainWindow(parent)
+#include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTextDocument>
+
+#include <array>
+#include <string>
+
+#ifndef TAVRIN_INTERNET_MANUAL_ADDRESS
+#define TAVRIN_INTERNET_MANUAL_ADDRESS "https://tavrin.github.io/EP_US.htm"
+#endif
+
+const char* const Form1::InternetManualAddress = TAVRIN_INTERNET_MANUAL_ADDRESS;
+
+namespace {
+
+// The local manual: a bare file name, found in the current working folder.
+const char* const localManual = "EP_US.htm";
+
+// Field backgrounds: white is the normal state, yellow marks a fresh result
+// or a message.
+const QColor white(255, 255, 255);
+const QColor yellow(255, 255, 0);
+
+// A field shows black text on its background in any theme, dark ones too.
+void paintField(QWidget* field, const QColor& background)
 {
-    setWindowTitle(QStringLiteral("Tavrin - Financial Calculator"));
-    Text5 = new QLineEdit(this);
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, background);
+    palette.setColor(QPalette::Text, Qt::black);
+    field->setPalette(palette);
 }
 
-Form1::~Form1() = default;
+QLineEdit* makeField(QWidget* parent, const char* name, const QString& accessibleName, const QRect& geometry)
+{
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(QLatin1String(name));
+    field->setGeometry(geometry);
+    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    field->setAccessibleName(accessibleName);
+    paintField(field, white);
+    return field;
+}
+
+// No button of the window answers Enter or Esc for it.
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setAccessibleName(caption);
+    return button;
+}
+
+} // namespace
+
+Form1::Form1(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Tavrin - Financial Calculator"));
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icon/tavrin-32.png"), QSize(32, 32));
+    icon.addFile(QStringLiteral(":/icon/tavrin-16.png"), QSize(16, 16));
+    setWindowIcon(icon);
+
+    buildControls();
+    buildMenus();
+
+    // A fixed single border: the client area keeps its size, and the window
+    // is the menu bar over it, so it can be neither resized nor maximized.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    Text1->setFocus();
+}
+
+Form1::~Form1()
+{
+    // The conversion window has no owner window; it does not outlive this one.
+    delete m_conversao;
+}
+
+void Form1::buildControls()
+{
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(twipsRect(0, 0, 6390, 3945).size());
+    client->setFont(controlFont());
+    setCentralWidget(client);
+
+    Text1 = makeField(client, "Text1", QStringLiteral("Present Value"), twipsRect(240, 240, 1812, 288));
+    Text2 = makeField(client, "Text2", QStringLiteral("Number of Periods"), twipsRect(240, 720, 1812, 288));
+    Text3 = makeField(client, "Text3", QStringLiteral("Down Payment"), twipsRect(240, 1200, 1812, 288));
+    Text4 = makeField(client, "Text4", QStringLiteral("Installment"), twipsRect(240, 1680, 1812, 288));
+    Text5 = makeField(client, "Text5", QStringLiteral("Interest Rate"), twipsRect(240, 2160, 1815, 285));
+    Text6 = makeField(client, "Text6", QStringLiteral("Future Value"), twipsRect(240, 2640, 1812, 288));
+
+    Command1 = makeButton(client, "Command1", QStringLiteral("Present Value"), twipsRect(2160, 240, 1575, 288));
+    Command2 = makeButton(client, "Command2", QStringLiteral("Number of Periods"), twipsRect(2160, 720, 1575, 288));
+    Command3 = makeButton(client, "Command3", QStringLiteral("Down Payment"), twipsRect(2160, 1200, 1575, 288));
+    Command4 = makeButton(client, "Command4", QStringLiteral("Installment"), twipsRect(2160, 1680, 1575, 288));
+    Command5 = makeButton(client, "Command5", QStringLiteral("Interest Rate"), twipsRect(2160, 2160, 1575, 288));
+    Command6 = makeButton(client, "Command6", QStringLiteral("Future Value"), twipsRect(2160, 2640, 1575, 288));
+    Command7 = makeButton(client, "Command7", QStringLiteral("Clear all boxes"), twipsRect(240, 3240, 1815, 372));
+    Command7->setToolTip(QStringLiteral("Clear all data fields"));
+
+    Check1 = new WrappingCheckBox(QStringLiteral("Always on Top"), client);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Check1->setGeometry(twipsRect(2640, 3240, 1095, 435));
+    Check1->setAccessibleName(QStringLiteral("Always on Top"));
+    Check1->setChecked(true);
+
+    Text7 = new QPlainTextEdit(client);
+    Text7->setObjectName(QStringLiteral("Text7"));
+    Text7->setGeometry(twipsRect(4080, 3000, 2052, 732));
+    Text7->setReadOnly(true);
+    Text7->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Text7->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Text7->setWordWrapMode(QTextOption::WordWrap);
+    Text7->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text7->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text7->setTabChangesFocus(true);
+    Text7->setUndoRedoEnabled(false);
+    Text7->setContextMenuPolicy(Qt::NoContextMenu);
+    // A narrow margin, so that the longest message fits in three lines.
+    Text7->document()->setDocumentMargin(2);
+    Text7->setAccessibleName(QStringLiteral("Messages"));
+    paintField(Text7, white);
+
+    Picture1 = new QLabel(client);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(twipsRect(4080, 240, 2052, 2292));
+    // Drawn at its natural size from the top-left corner; the box clips the rest.
+    Picture1->setPixmap(QPixmap(QStringLiteral(":/photo/aitzgorri.jpg")));
+    Picture1->setScaledContents(false);
+    Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Picture1->setToolTip(QStringLiteral("Sugar Loaf - Rio de Janeiro"));
+    Picture1->setAccessibleName(QStringLiteral("Sugar Loaf - Rio de Janeiro"));
+
+    // A two-line rule under the menu bar, from (0, 0) and (0, 20) to 6360 twips.
+    Line1 = new RuleLine(QPalette::Dark, client);
+    Line1->setObjectName(QStringLiteral("Line1"));
+    Line1->setGeometry(twipsRect(0, 0, 6360, 15));
+    Line2 = new RuleLine(QPalette::Light, client);
+    Line2->setObjectName(QStringLiteral("Line2"));
+    Line2->setGeometry(twipsRect(0, 20, 6360, 15));
+
+    const std::array<QWidget*, 16> tabOrder{Text1,    Text2,    Text3,    Text4,    Text5,    Text6,
+                                            Command1, Command2, Command3, Command4, Command5, Command6,
+                                            Command7, Text7,    Picture1, Check1};
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
+    connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
+    connect(Command6, &QPushButton::clicked, this, &Form1::Command6_Click);
+    connect(Command7, &QPushButton::clicked, this, &Form1::Command7_Click);
+}
+
+void Form1::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("menuBar"));
+
+    mnuFile = bar->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuExit = mnuFile->addAction(QStringLiteral("E&xit"));
+    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+
+    mnuTools = bar->addMenu(QStringLiteral("&Tools"));
+    mnuTools->setObjectName(QStringLiteral("mnuTools"));
+    mnuIRXPeriod = mnuTools->addAction(QStringLiteral("&Conversion of Interest Rates by Period"));
+    mnuIRXPeriod->setObjectName(QStringLiteral("mnuIRXPeriod"));
+
+    mnuHelp = bar->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuLocalMan = mnuHelp->addAction(QStringLiteral("&Local Manual (Faster)"));
+    mnuLocalMan->setObjectName(QStringLiteral("mnuLocalMan"));
+    mnuIntManual = mnuHelp->addAction(QStringLiteral("&Internet Manual (more up-to-date)"));
+    mnuIntManual->setObjectName(QStringLiteral("mnuIntManual"));
+    mnuWhLine = mnuHelp->addSeparator();
+    mnuWhLine->setObjectName(QStringLiteral("mnuWhLine"));
+    mnuAbout = mnuHelp->addAction(QStringLiteral("&About Tavrin"));
+    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+
+    // Menu texts stay plain: no item may turn into an application-wide role
+    // (such as a platform "About" or "Quit" item).
+    for (QAction* item : {mnuExit, mnuIRXPeriod, mnuLocalMan, mnuIntManual, mnuAbout})
+        item->setMenuRole(QAction::NoRole);
+
+    connect(mnuExit, &QAction::triggered, this, &Form1::mnuExit_Click);
+    connect(mnuIRXPeriod, &QAction::triggered, this, &Form1::mnuIRXPeriod_Click);
+    connect(mnuLocalMan, &QAction::triggered, this, &Form1::mnuLocalMan_Click);
+    connect(mnuIntManual, &QAction::triggered, this, &Form1::mnuIntManual_Click);
+    connect(mnuAbout, &QAction::triggered, this, &Form1::mnuAbout_Click);
+}
+
+Conversao* Form1::conversionWindow() const
+{
+    return m_conversao;
+}
+
+void Form1::setBeep(std::function<void()> beep)
+{
+    m_beep = std::move(beep);
+}
+
+void Form1::Beep()
+{
+    if (m_beep)
+        m_beep();
+    else
+        QApplication::beep();
+}
+
+std::int16_t Form1::checkedFlag() const
+{
+    return Check1->isChecked() ? std::int16_t(-1) : std::int16_t(0);
+}
+
+void Form1::showEvent(QShowEvent* event)
+{
+    // Runs once the native window exists and before it is mapped, so the
+    // window manager sees it topmost from its first appearance.
+    if (!m_loaded) {
+        m_loaded = true;
+        Form_Load();
+    }
+    QMainWindow::showEvent(event);
+}
+
+void Form1::Form_Load()
+{
+    AlwOnTop::SetOnTop(this, -1);
+}
+
+void Form1::Command1_Click()
+{
+    ValOption = 1;
+    Profiles();
+}
+
+void Form1::Command2_Click()
+{
+    ValOption = 2;
+    Profiles();
+}
+
+void Form1::Command3_Click()
+{
+    ValOption = 3;
+    Profiles();
+}
+
+void Form1::Command4_Click()
+{
+    ValOption = 4;
+    Profiles();
+}
+
+void Form1::Command5_Click()
+{
+    ValOption = 5;
+    Profiles();
+}
+
+void Form1::Command6_Click()
+{
+    ValOption = 6;
+    Profiles();
+}
+
+void Form1::Profiles()
+{
+    AlwOnTop::SetOnTop(this, checkedFlag());
+
+    for (QWidget* field : std::array<QWidget*, 7>{Text1, Text2, Text3, Text4, Text5, Text6, Text7})
+        paintField(field, white);
+    Text7->setPlainText(QString());
+
+    const std::array<QLineEdit*, 6> fields{Text1, Text2, Text3, Text4, Text5, Text6};
+    calc::FieldTexts texts;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        texts[i] = fields[i]->text().toStdString();
+
+    const calc::Outcome outcome = calc::Profiles(ValOption, texts, systemNumberSymbols());
+    if (outcome.Taxa)
+        Taxa = *outcome.Taxa;
+
+    if (outcome.report == calc::Report::None) {
+        QLineEdit* result = fields.at(static_cast<std::size_t>(outcome.field - 1));
+        paintField(result, yellow);
+        result->setText(QString::fromStdString(outcome.text));
+        return;
+    }
+
+    paintField(Text7, yellow);
+    const std::string_view message = calc::reportMessage(outcome.report);
+    Text7->setPlainText(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+    if (outcome.report == calc::Report::InconsistentData) {
+        for (int i = 0; i < 3; ++i)
+            Beep();
+    }
+}
+
+void Form1::Command7_Click()
+{
+    AlwOnTop::SetOnTop(this, checkedFlag());
+    const std::array<QWidget*, 7> boxes{Text1, Text2, Text3, Text4, Text5, Text6, Text7};
+    for (QWidget* box : boxes)
+        paintField(box, white);
+    for (QLineEdit* field : {Text1, Text2, Text3, Text4, Text5, Text6})
+        field->setText(QString());
+    Text7->setPlainText(QString());
+    Text1->setFocus();
+}
+
+void Form1::mnuExit_Click()
+{
+    // Ends the event loop at once; every window closes with the program,
+    // the conversion window included.
+    QCoreApplication::quit();
+}
+
+void Form1::mnuIRXPeriod_Click()
+{
+    AlwOnTop::SetOnTop(this, 0);
+
+    if (!m_conversao) {
+        m_conversao = new Conversao(*this);
+        // A tool window would not keep the program running once this window
+        // is closed; the conversion window does.
+        m_conversao->setAttribute(Qt::WA_QuitOnClose, true);
+
+        // First placed to the right of this window, or to its left where
+        // the screen has no room.
+        const QRect frame = frameGeometry();
+        const QSize size = m_conversao->frameGeometry().size();
+        QPoint place(frame.right() + 1, frame.top());
+        if (const QScreen* screen = this->screen()) {
+            const QRect available = screen->availableGeometry();
+            if (place.x() + size.width() > available.right() + 1 && frame.left() - size.width() >= available.left())
+                place.setX(frame.left() - size.width());
+        }
+        m_conversao->move(place);
+    }
+    m_conversao->show();
+    m_conversao->raise();
+    m_conversao->activateWindow();
+}
+
+void Form1::mnuLocalMan_Click()
+{
+    AlwOnTop::SetOnTop(this, 0);
+    CallExtURL::ShellExecuteA(this, "open", localManual, nullptr, nullptr, 5);
+}
+
+void Form1::mnuIntManual_Click()
+{
+    AlwOnTop::SetOnTop(this, 0);
+    CallExtURL::ShellExecuteA(this, "open", InternetManualAddress, nullptr, nullptr, 5);
+}
+
+void Form1::mnuAbout_Click()
+{
+    AlwOnTop::SetOnTop(this, 0);
+    // Modal, with no owner window; a new one at each opening, gone when the
+    // command returns.
+    About about(*this);
+    about.exec();
+}

@@ -1,25 +1,115 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <cstdint>
+#include <functional>
 
+class Conversao;
+class QAction;
+class QLabel;
 class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class RuleLine;
+class WrappingCheckBox;
 
-// The calculator's main window. (Skeleton: the layout, commands and
-// calculation wiring are still to come.)
+// The calculator's main window: six quantity fields with their solve
+// buttons, the message box, Clear, "Always on Top", the photograph and the
+// File, Tools and Help menus. There is one for the program's run.
 class Form1 : public QMainWindow {
     Q_OBJECT
 public:
     explicit Form1(QWidget* parent = nullptr);
     ~Form1() override;
 
+    // The web address of the online manual page.
+    static const char* const InternetManualAddress;
+
     // The interest rate per period in percent: set from Text5 by every
     // calculation and by a rate result, read and written by the rate
-    // conversion window.
+    // conversion window. It may differ from what Text5 shows.
     double Taxa = 0.0;
     // Which quantity the last solve button asked for (1..6).
     std::int16_t ValOption = 0;
 
+    // The controls, by their names. The conversion window sets the text of
+    // the Interest Rate field Text5.
+    QLineEdit* Text1 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QLineEdit* Text3 = nullptr;
+    QLineEdit* Text4 = nullptr;
     QLineEdit* Text5 = nullptr;
+    QLineEdit* Text6 = nullptr;
+    QPlainTextEdit* Text7 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* Command4 = nullptr;
+    QPushButton* Command5 = nullptr;
+    QPushButton* Command6 = nullptr;
+    QPushButton* Command7 = nullptr;
+    WrappingCheckBox* Check1 = nullptr;
+    QLabel* Picture1 = nullptr;
+    RuleLine* Line1 = nullptr;
+    RuleLine* Line2 = nullptr;
+
+    QMenu* mnuFile = nullptr;
+    QAction* mnuExit = nullptr;
+    QMenu* mnuTools = nullptr;
+    QAction* mnuIRXPeriod = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuLocalMan = nullptr;
+    QAction* mnuIntManual = nullptr;
+    QAction* mnuWhLine = nullptr;
+    QAction* mnuAbout = nullptr;
+
+    // The open conversion window, if any.
+    Conversao* conversionWindow() const;
+
+    // The system beep. Replaceable so that the beeps can be heard by other
+    // means (or counted); an empty function restores the default.
+    void setBeep(std::function<void()> beep);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+
+    // Load step: the window is topmost from the moment it is first shown.
+    void Form_Load();
+
+    // The six solve buttons: each sets ValOption and calculates.
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Command6_Click();
+    // Clear all boxes.
+    void Command7_Click();
+
+    void mnuExit_Click();
+    void mnuIRXPeriod_Click();
+    void mnuLocalMan_Click();
+    void mnuIntManual_Click();
+    void mnuAbout_Click();
+
+    // One calculation of the quantity named by ValOption: applies the
+    // stay-on-top choice, whitens and empties, reads the fields, and shows
+    // the result or one of the three messages.
+    void Profiles();
+
+    // The stay-on-top choice of Check1: -1 when ticked.
+    std::int16_t checkedFlag() const;
+    void Beep();
+
+private:
+    QPointer<Conversao> m_conversao;
+    std::function<void()> m_beep;
+    bool m_loaded = false;
 };

@@ -1,0 +1,95 @@
+#include "ui/main/about.h"
+
+#include "ui/main/alw_on_top.h"
+#include "ui/main/layout_units.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace {
+
+const QColor blue(0, 0, 255);
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, blue);
+    label->setPalette(palette);
+    return label;
+}
+
+} // namespace
+
+About::About(QWidget& main)
+    : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_main(main)
+{
+    setObjectName(QStringLiteral("About"));
+    setWindowTitle(QStringLiteral("About  Tavrin"));
+    setWindowModality(Qt::ApplicationModal);
+    setFont(controlFont());
+    setFixedSize(twipsRect(0, 0, 4440, 3060).size());
+    setSizeGripEnabled(false);
+
+    Picture1 = new QLabel(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(twipsRect(240, 240, 480, 480));
+    Picture1->setPixmap(QPixmap(QStringLiteral(":/icon/tavrin-32.png")));
+    Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The box has the background of text-entry windows, not the dialog's.
+    Picture1->setBackgroundRole(QPalette::Base);
+    Picture1->setAutoFillBackground(true);
+    Picture1->setAccessibleName(QStringLiteral("Program icon"));
+
+    Label1 = makeLabel(this, "Label1", QStringLiteral("Tavrin Financial Calculator"), twipsRect(960, 240, 2895, 255));
+    Label5 = makeLabel(this, "Label5", QStringLiteral("For Windows 95, 98, ME, NT e 2000"),
+                       twipsRect(960, 480, 3255, 255));
+    Label2 = makeLabel(this, "Label2", QStringLiteral("Version 1.5.2"), twipsRect(240, 840, 1095, 255));
+
+    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(twipsRect(3600, 2400, 615, 495));
+    Command1->setAutoDefault(false);
+    Command1->setDefault(false);
+    Command1->setAccessibleName(QStringLiteral("OK"));
+
+    // The icon box takes no focus, so OK has it from the start.
+    QWidget::setTabOrder(Picture1, Command1);
+    Command1->setFocus();
+
+    connect(Command1, &QPushButton::clicked, this, &About::Command1_Click);
+}
+
+void About::Command1_Click()
+{
+    AlwOnTop::SetOnTop(&m_main, -1);
+    accept();
+}
+
+void About::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        event->accept();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+            if (focusWidget() == Command1)
+                Command1->click();
+            event->accept();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QDialog::keyPressEvent(event);
+}
