@@ -1,0 +1,265 @@
+#!/usr/bin/env python3
+"""Checks of the user manual: a well-formed self-contained page that covers
+what a user meets, whose table of profiles and worked examples agree with
+the calculation engine itself.
+
+Environment: TAVRIN_MANUAL, the page; TAVRIN_EXAMPLE_RUNNER, the program that
+runs calculations (one line "ValOption<TAB>six field texts" in, the shown
+result or message out).
+"""
+
+import itertools
+import os
+import subprocess
+import sys
+import unittest
+from html.parser import HTMLParser
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import html_check  # noqa: E402
+
+FIELDS = ["Present Value", "Number of Periods", "Down Payment", "Installment",
+          "Interest Rate", "Future Value"]
+MESSAGES = ["Invalid Character in a data field",
+            "Inconsistent Data. Search allowed profiles in the manual",
+            "Impossible Amortization"]
+PROFILES = ["1a", "1b", "2a", "2b", "2c", "3a", "3b", "4a", "4b", "5a", "5b",
+            "5c", "6a", "6b"]
+PERIODS, RATE = 1, 4  # columns of the fields with a meaning of their own
+
+
+class Node:
+    def __init__(self, tag, attrs, parent):
+        self.tag = tag
+        self.attrs = dict(attrs)
+        self.parent = parent
+        self.children = []  # Node or str
+
+    def text(self):
+        parts = []
+        for child in self.children:
+            parts.append(child if isinstance(child, str) else child.text())
+        return " ".join("".join(parts).split())
+
+    def find_all(self, tag=None, cls=None):
+        for child in self.children:
+            if isinstance(child, Node):
+                if (tag is None or child.tag == tag) and (
+                        cls is None or cls in child.attrs.get("class", "").split()):
+                    yield child
+                yield from child.find_all(tag, cls)
+
+    def by_id(self, ident):
+        for node in self.find_all():
+            if node.attrs.get("id") == ident:
+                return node
+        return None
+
+    def kids(self, tag):
+        return [c for c in self.children if isinstance(c, Node) and c.tag == tag]
+
+
+class _TreeBuilder(HTMLParser):
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.root = Node("#document", [], None)
+        self.current = self.root
+
+    def handle_starttag(self, tag, attrs):
+        node = Node(tag, attrs, self.current)
+        self.current.children.append(node)
+        if tag not in html_check.VOID:
+            self.current = node
+
+    def handle_endtag(self, tag):
+        if tag not in html_check.VOID:
+            self.current = self.current.parent
+
+    def handle_data(self, data):
+        self.current.children.append(data)
+
+
+def parse(text):
+    builder = _TreeBuilder()
+    builder.feed(text)
+    builder.close()
+    return builder.root
+
+
+def run_calculations(rows):
+    """rows: (ValOption, six field texts); returns what the window shows for each."""
+    runner = os.environ["TAVRIN_EXAMPLE_RUNNER"]
+    lines = "".join("\t".join([str(v)] + list(f)) + "\n" for v, f in rows)
+    done = subprocess.run([runner], input=lines, capture_output=True, text=True,
+                          encoding="utf-8", timeout=60, check=True)
+    shown = done.stdout.splitlines()
+    assert len(shown) == len(rows), done.stderr
+    return shown
+
+
+def entry_rows(table):
+    """The rows of an example table: (case, ValOption, six field texts, shown result)."""
+    rows = []
+    head = [th.text() for th in table.kids("thead")[0].kids("tr")[0].kids("th")]
+    assert head == ["Case"] + FIELDS + ["Result"], head
+    for tr in table.kids("tbody")[0].kids("tr"):
+        case = tr.kids("th")[0].text()
+        cells = tr.kids("td")
+        assert len(cells) == 7, f"{case}: {len(cells)} cells"
+        wanted = [k for k, td in enumerate(cells[:6]) if td.text() == "wanted"]
+        assert len(wanted) == 1, f"{case}: {len(wanted)} wanted fields"
+        fields = ["" if td.text() in ("blank", "wanted") else td.text() for td in cells[:6]]
+        rows.append((case, wanted[0] + 1, fields, cells[6].text()))
+    return rows
+
+
+class ManualTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        with open(os.environ["TAVRIN_MANUAL"], encoding="utf-8") as page:
+            cls.text = page.read()
+        cls.root = parse(cls.text)
+        cls.profiles = cls._profile_table()
+
+    @classmethod
+    def _profile_table(cls):
+        """Profile name -> the six cells of its row in the table of allowed profiles."""
+        section = cls.root.by_id("profiles")
+        table = next(section.find_all("table"))
+        head = [th.text() for th in table.kids("thead")[0].kids("tr")[0].kids("th")]
+        assert head[-6:] == FIELDS, head
+        rows = {}
+        for tr in table.kids("tbody")[0].kids("tr"):
+            cells = [c.text() for c in tr.children if isinstance(c, Node) and c.tag == "td"]
+            rows[cells[0]] = cells[-6:]
+        return rows
+
+    def test_page_is_well_formed_and_self_contained(self):
+        required_ids = (["contents", "profiles", "examples", "messages", "msg-invalid",
+                         "msg-inconsistent", "msg-impossible", "conversion", "conversion-paste",
+                         "conversion-messages", "always-on-top", "number-formats", "clear",
+                         "menus", "blank-fields"] + ["ex-" + p for p in PROFILES])
+        texts = MESSAGES + [
+            "Somente uma das caixas deve conter uma taxa",
+            "Caractere Inválido num campo de Entrada",
+            "Tavrin 1.5.2", "Clear all boxes", "Always on Top",
+            "Conversion of Interest Rates by Period", "Local Manual (Faster)",
+            "Internet Manual (more up-to-date)", "About Tavrin",
+        ] + FIELDS
+        problems = html_check.check(self.text, required_ids, texts, ["profiles"])
+        self.assertEqual(problems, [])
+
+    def test_contents_link_to_every_section(self):
+        contents = self.root.by_id("contents")
+        linked = {a.attrs["href"][1:] for a in contents.find_all("a")}
+        for section in self.root.find_all("section"):
+            if section.parent.tag == "body":
+                self.assertIn(section.attrs.get("id"), linked)
+
+    def test_profile_table_names_each_profile_once_with_its_example(self):
+        self.assertEqual(sorted(self.profiles), PROFILES)
+        table = next(self.root.by_id("profiles").find_all("table"))
+        links = {a.text(): a.attrs["href"] for a in table.find_all("a")}
+        self.assertEqual(links, {p: "#ex-" + p for p in PROFILES})
+        vocabulary = {"> 0", "0", "used", "ignored", "wanted"}
+        for name, cells in self.profiles.items():
+            with self.subTest(profile=name):
+                self.assertLessEqual(set(cells), vocabulary)
+                self.assertEqual([k + 1 for k, c in enumerate(cells) if c == "wanted"], [int(name[0])])
+                # The rate is never tested: it is used, or it is the wanted quantity.
+                self.assertIn(cells[RATE], {"used", "wanted"})
+
+    @staticmethod
+    def _matches(cells, values):
+        """Whether field values (None blank, else a number) fit one row of the table."""
+        for column, (cell, value) in enumerate(zip(cells, values)):
+            if column == PERIODS and value is None:
+                value = 1.0  # a blank number of periods counts as one
+            number = 0.0 if value is None else value
+            if cell == "> 0" and not number > 0:
+                return False
+            if cell == "0" and number != 0:
+                return False
+        return True
+
+    def test_profile_table_predicts_which_entries_the_engine_accepts(self):
+        # Every combination of blank, positive and negative fields around a
+        # rate of 1 %: the engine answers with something other than the
+        # inconsistent-data message exactly when a row of the table fits.
+        samples = [None, "+", "-"]
+        magnitude = [1000.0, 12.0, 100.0, 150.0, 1.0, 5000.0]
+        cases = []
+        for wanted in range(1, 7):
+            others = [k for k in range(6) if k != wanted - 1 and k != RATE]
+            for choice in itertools.product(samples, repeat=len(others)):
+                values = [None] * 6
+                values[RATE] = 1.0
+                for k, sign in zip(others, choice):
+                    if sign is not None:
+                        values[k] = magnitude[k] if sign == "+" else -magnitude[k]
+                cases.append((wanted, values))
+        texts = [(w, ["" if v is None else repr(v) for v in values]) for w, values in cases]
+        shown = run_calculations(texts)
+        for (wanted, values), result in zip(cases, shown):
+            rows = [n for n, cells in self.profiles.items() if int(n[0]) == wanted]
+            fitting = [n for n in rows if self._matches(self.profiles[n], values)]
+            with self.subTest(wanted=FIELDS[wanted - 1], fields=values, shown=result):
+                self.assertLessEqual(len(fitting), 1, "profiles of one quantity exclude each other")
+                self.assertEqual(result != MESSAGES[1], bool(fitting))
+
+    def test_used_fields_count_and_ignored_fields_do_not(self):
+        base = ["1000", "12", "", "100", "1", "5000"]
+        cases = []
+        for name, cells in self.profiles.items():
+            fields = [base[k] if c == "> 0" else "" for k, c in enumerate(cells)]
+            fields[RATE] = "" if cells[RATE] == "wanted" else "1"
+            for column, cell in enumerate(cells):
+                if cell in ("used", "ignored") and column != RATE:
+                    given = list(fields)
+                    given[column] = {PERIODS: "12"}.get(column, "150")
+                    cases.append((name, column, cell, fields, given))
+        self.assertTrue(cases)
+        shown = run_calculations([(int(c[0][0]), f) for c in cases for f in (c[3], c[4])])
+        for k, (name, column, cell, _, _) in enumerate(cases):
+            without, with_value = shown[2 * k], shown[2 * k + 1]
+            with self.subTest(profile=name, field=FIELDS[column], cell=cell):
+                self.assertNotIn(without, MESSAGES)
+                self.assertNotIn(with_value, MESSAGES)
+                if cell == "ignored":
+                    self.assertEqual(with_value, without)
+                else:
+                    self.assertNotEqual(with_value, without)
+
+    def test_every_example_shows_what_the_engine_computes(self):
+        rows = []
+        for table in self.root.find_all("table", "entry"):
+            rows.extend(entry_rows(table))
+        self.assertTrue(rows)
+        shown = run_calculations([(v, f) for _, v, f, _ in rows])
+        for (case, valoption, fields, expected), result in zip(rows, shown):
+            with self.subTest(case=case, wanted=FIELDS[valoption - 1], fields=fields):
+                self.assertEqual(expected, result)
+
+    def test_each_profile_example_uses_its_own_profile(self):
+        for name in PROFILES:
+            with self.subTest(profile=name):
+                section = self.root.by_id("ex-" + name)
+                self.assertEqual(section.tag, "section")
+                self.assertIn("Profile " + name, next(section.find_all("h4")).text())
+                tables = list(section.find_all("table", "entry"))
+                self.assertEqual(len(tables), 1)
+                rows = entry_rows(tables[0])
+                case, valoption, fields, result = rows[0]
+                self.assertEqual(case, "example")
+                self.assertEqual(valoption, int(name[0]))
+                values = [float(f.replace(",", "")) if f else None for f in fields]
+                fitting = [n for n, cells in self.profiles.items()
+                           if int(n[0]) == valoption and self._matches(cells, values)]
+                self.assertEqual(fitting, [name])
+                # The yellow sample under the table shows the first row's result.
+                samples = [s.text() for s in section.find_all("span", "result")]
+                self.assertEqual(samples, [result])
+
+
+if __name__ == "__main__":
+    unittest.main()
