@@ -85,6 +85,9 @@ Conversao::Conversao(Form1& main)
 {
     setObjectName(QStringLiteral("Conversao"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // A tool window does not keep the program running by default; this one
+    // does, so closing the main window first leaves it at work.
+    setAttribute(Qt::WA_QuitOnClose);
     setWindowTitle(QStringLiteral("Interest Rates by Period"));
     setFixedSize(px(3570), px(2745));
 
