@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# The engine and widget tests again, built with the address and
+# undefined-behaviour sanitizers (TAVRIN_SANITIZE), the windows offscreen.
+# Any report fails the stage: memory errors and undefined behaviour stop the
+# test at once, leaks are reported at exit. Qt keeps a few allocations for
+# the whole life of a process; those are named, one by one, in
+# lsan-suppressions.txt beside this script.
+set -euo pipefail
+root="${TAVRIN_ROOT:-$(cd "$(dirname "$0")/../.." && pwd)}"
+source "$root/tools/lib/common.sh"
+
+build="$root/build/asan"
+tavrin_build "$build" Debug -DTAVRIN_SANITIZE=ON -DTAVRIN_BUILD_TESTS=ON
+
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1
+export LSAN_OPTIONS="suppressions=$root/tools/test.d/lsan-suppressions.txt:print_suppressions=0"
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+
+tavrin_log "Running the engine, widget, fuzz-corpus and oracle tests under the sanitizers"
+ctest --test-dir "$build" --output-on-failure --parallel "$(nproc 2>/dev/null || echo 2)" \
+    -R '^(calc|ui|fuzz|oracle)_'
