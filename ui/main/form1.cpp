@@ -170,9 +170,12 @@ void Form1::buildControls()
     Line2->setObjectName(QStringLiteral("Line2"));
     Line2->setGeometry(twipsRect(0, 20, 6360, 15));
 
-    const std::array<QWidget*, 16> tabOrder{Text1,    Text2,    Text3,    Text4,    Text5,    Text6,
-                                            Command1, Command2, Command3, Command4, Command5, Command6,
-                                            Command7, Text7,    Picture1, Check1};
+    // The photograph, between Text7 and Check1 in the order, takes no focus:
+    // it has nothing to operate and nothing to show a focus on.
+    Picture1->setFocusPolicy(Qt::NoFocus);
+    const std::array<QWidget*, 15> tabOrder{Text1,    Text2,    Text3,    Text4,    Text5,
+                                            Text6,    Command1, Command2, Command3, Command4,
+                                            Command5, Command6, Command7, Text7,    Check1};
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 

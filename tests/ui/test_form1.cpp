@@ -1,0 +1,1129 @@
+#include "ui/conversion/conversao.h"
+#include "ui/main/about.h"
+#include "ui/main/alw_on_top.h"
+#include "ui/main/form1.h"
+#include "ui/main/rule_line.h"
+#include "ui/main/wrapping_check_box.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTimer>
+#include <QUrl>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QColor kWhite(255, 255, 255);
+const QColor kYellow(255, 255, 0);
+
+const QString kInvalid = QStringLiteral("Invalid Character in a data field");
+const QString kInconsistent = QStringLiteral("Inconsistent Data. Search allowed profiles in the manual");
+const QString kImpossible = QStringLiteral("Impossible Amortization");
+
+// The six fields' texts, Text1 .. Text6.
+using Fields = QStringList;
+
+bool topmost(const QWidget& window)
+{
+    return window.windowHandle() && window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+// Stands in for the desktop's default handler of files and web pages
+// while it lives, and records the addresses handed to it.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    UrlRecorder()
+    {
+        for (const char* scheme : {"file", "http", "https"})
+            QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
+    }
+    ~UrlRecorder() override
+    {
+        for (const char* scheme : {"file", "http", "https"})
+            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    }
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
+// Runs `action`, which opens the About window modal and returns when it
+// closes; `onOpen` sees the window while it is modal and must close it. A
+// window that `onOpen` leaves open is closed after a bounded wait, and so is
+// any modal window other than About, so that no test can hang. Returns
+// whether the About window was seen.
+bool withModalAbout(const std::function<void()>& action, const std::function<void(About&)>& onOpen)
+{
+    bool seen = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QElapsedTimer clock;
+    clock.start();
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* about = qobject_cast<About*>(modal); about && !seen) {
+            seen = true;
+            onOpen(*about);
+            clock.restart();
+        } else if (modal && clock.elapsed() > 3000) {
+            modal->close();
+        } else if (!modal && (seen || clock.elapsed() > 5000)) {
+            poll.stop();
+        }
+    });
+    poll.start();
+    action();
+    poll.stop();
+    return seen;
+}
+
+// Counts the dark pixels (all channels below 80) inside `area` of an image.
+int darkPixels(const QImage& image, const QRect& area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() < 80 && c.green() < 80 && c.blue() < 80)
+                ++count;
+        }
+    return count;
+}
+
+QPalette darkPalette()
+{
+    QPalette palette;
+    palette.setColor(QPalette::Window, QColor(40, 40, 40));
+    palette.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    palette.setColor(QPalette::Base, QColor(25, 25, 25));
+    palette.setColor(QPalette::AlternateBase, QColor(50, 50, 50));
+    palette.setColor(QPalette::Text, QColor(240, 240, 240));
+    palette.setColor(QPalette::Button, QColor(50, 50, 50));
+    palette.setColor(QPalette::ButtonText, QColor(240, 240, 240));
+    palette.setColor(QPalette::Highlight, QColor(40, 90, 160));
+    palette.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
+    return palette;
+}
+
+// The offscreen platform cannot raise windows or pass size hints on, and
+// says so at every try; everything else is let through.
+QtMessageHandler g_testHandler = nullptr;
+void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    g_testHandler(type, context, message);
+}
+
+} // namespace
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Form1> m_form;
+    int m_beeps = 0;
+    // What Text7 held, and whether it was yellow, at each beep.
+    QStringList m_messageAtBeep;
+    QList<bool> m_yellowAtBeep;
+    WId m_winId = 0;
+    QStyle* m_originalStyle = nullptr;
+    QString m_originalStyleName;
+    QPalette m_originalPalette;
+
+    QList<QLineEdit*> fields() const
+    {
+        return {m_form->Text1, m_form->Text2, m_form->Text3, m_form->Text4, m_form->Text5, m_form->Text6};
+    }
+    QList<QWidget*> boxes() const
+    {
+        return {m_form->Text1, m_form->Text2, m_form->Text3, m_form->Text4,
+                m_form->Text5, m_form->Text6, m_form->Text7};
+    }
+    QPushButton* solveButton(int number) const
+    {
+        const QList<QPushButton*> buttons{m_form->Command1, m_form->Command2, m_form->Command3,
+                                          m_form->Command4, m_form->Command5, m_form->Command6};
+        return buttons.at(number - 1);
+    }
+    void type(const Fields& texts)
+    {
+        for (int i = 0; i < 6; ++i)
+            fields()[i]->setText(texts.value(i));
+    }
+    static QColor background(QWidget* box) { return box->palette().color(QPalette::Base); }
+
+    // The window must keep its identity, position and size through every
+    // change of its stay-on-top state.
+    void verifySameWindow()
+    {
+        QVERIFY(m_form->windowHandle());
+        QCOMPARE(m_form->winId(), m_winId);
+        QVERIFY(m_form->isVisible());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        g_testHandler = qInstallMessageHandler(quietOffscreen);
+        m_originalStyleName = QApplication::style()->name();
+        m_originalPalette = QApplication::palette();
+    }
+
+    void init()
+    {
+        m_beeps = 0;
+        m_messageAtBeep.clear();
+        m_yellowAtBeep.clear();
+        m_form = std::make_unique<Form1>();
+        m_form->setBeep([this] {
+            ++m_beeps;
+            m_messageAtBeep.append(m_form->Text7->toPlainText());
+            m_yellowAtBeep.append(background(m_form->Text7) == kYellow);
+        });
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        m_winId = m_form->winId();
+    }
+
+    void cleanup()
+    {
+        m_form.reset();
+    }
+
+    // --- the window and its controls ---
+
+    void window()
+    {
+        QCOMPARE(m_form->windowTitle(), QStringLiteral("Tavrin - Financial Calculator"));
+        QCOMPARE(m_form->objectName(), QStringLiteral("Form1"));
+        QCOMPARE(m_form->centralWidget()->size(), QSize(426, 263));
+        QCOMPARE(m_form->centralWidget()->geometry().top(), m_form->menuBar()->geometry().bottom() + 1);
+        QCOMPARE(m_form->height(), m_form->menuBar()->height() + 263);
+        QCOMPARE(m_form->width(), 426);
+        // Fixed single border: the window cannot be resized.
+        QCOMPARE(m_form->minimumSize(), m_form->size());
+        QCOMPARE(m_form->maximumSize(), m_form->size());
+        const Qt::WindowFlags flags = m_form->windowFlags();
+        QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
+        QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+        QCOMPARE(m_form->windowType(), Qt::Window);
+        // Closing only hides the window: the conversion window keeps
+        // addressing it.
+        QVERIFY(!m_form->testAttribute(Qt::WA_DeleteOnClose));
+    }
+
+    void windowIconHasBothSizes()
+    {
+        const QIcon icon = m_form->windowIcon();
+        QVERIFY(!icon.isNull());
+        const QList<QSize> sizes = icon.availableSizes();
+        QVERIFY2(sizes.contains(QSize(32, 32)), "no 32 x 32 image");
+        QVERIFY2(sizes.contains(QSize(16, 16)), "no 16 x 16 image");
+        // The bar chart: its four bar colours are all there, at both sizes.
+        for (int size : {16, 32}) {
+            const QImage image = icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(image.size(), QSize(size, size));
+            QSet<QRgb> colours;
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x)
+                    colours.insert(image.pixel(x, y));
+            for (QRgb bar : {qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(255, 0, 255), qRgb(0, 128, 0), qRgb(0, 0, 0)})
+                QVERIFY2(colours.contains(bar), qPrintable(QStringLiteral("colour %1 missing at %2")
+                                                               .arg(bar, 8, 16, QLatin1Char('0'))
+                                                               .arg(size)));
+        }
+    }
+
+    void geometry_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("twips");
+        QTest::addColumn<QRect>("pixels");
+        QTest::newRow("Text1") << "Text1" << QRect(240, 240, 1812, 288) << QRect(16, 16, 121, 19);
+        QTest::newRow("Text2") << "Text2" << QRect(240, 720, 1812, 288) << QRect(16, 48, 121, 19);
+        QTest::newRow("Text3") << "Text3" << QRect(240, 1200, 1812, 288) << QRect(16, 80, 121, 19);
+        QTest::newRow("Text4") << "Text4" << QRect(240, 1680, 1812, 288) << QRect(16, 112, 121, 19);
+        QTest::newRow("Text5") << "Text5" << QRect(240, 2160, 1815, 285) << QRect(16, 144, 121, 19);
+        QTest::newRow("Text6") << "Text6" << QRect(240, 2640, 1812, 288) << QRect(16, 176, 121, 19);
+        QTest::newRow("Command1") << "Command1" << QRect(2160, 240, 1575, 288) << QRect(144, 16, 105, 19);
+        QTest::newRow("Command2") << "Command2" << QRect(2160, 720, 1575, 288) << QRect(144, 48, 105, 19);
+        QTest::newRow("Command3") << "Command3" << QRect(2160, 1200, 1575, 288) << QRect(144, 80, 105, 19);
+        QTest::newRow("Command4") << "Command4" << QRect(2160, 1680, 1575, 288) << QRect(144, 112, 105, 19);
+        QTest::newRow("Command5") << "Command5" << QRect(2160, 2160, 1575, 288) << QRect(144, 144, 105, 19);
+        QTest::newRow("Command6") << "Command6" << QRect(2160, 2640, 1575, 288) << QRect(144, 176, 105, 19);
+        QTest::newRow("Command7") << "Command7" << QRect(240, 3240, 1815, 372) << QRect(16, 216, 121, 25);
+        QTest::newRow("Check1") << "Check1" << QRect(2640, 3240, 1095, 435) << QRect(176, 216, 73, 29);
+        QTest::newRow("Text7") << "Text7" << QRect(4080, 3000, 2052, 732) << QRect(272, 200, 137, 49);
+        QTest::newRow("Picture1") << "Picture1" << QRect(4080, 240, 2052, 2292) << QRect(272, 16, 137, 153);
+        QTest::newRow("Line1") << "Line1" << QRect(0, 0, 6360, 15) << QRect(0, 0, 424, 1);
+        QTest::newRow("Line2") << "Line2" << QRect(0, 20, 6360, 15) << QRect(0, 1, 424, 1);
+    }
+
+    void geometry()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, twips);
+        QFETCH(QRect, pixels);
+        // Every edge of the table's pixels is within half a pixel of twips / 15.
+        QVERIFY(std::abs(pixels.left() - twips.left() / 15.0) <= 0.5);
+        QVERIFY(std::abs(pixels.top() - twips.top() / 15.0) <= 0.5);
+        QVERIFY(std::abs(pixels.left() + pixels.width() - (twips.left() + twips.width()) / 15.0) <= 0.5);
+        QVERIFY(std::abs(pixels.top() + pixels.height() - (twips.top() + twips.height()) / 15.0) <= 0.5);
+
+        auto* control = m_form->centralWidget()->findChild<QWidget*>(name);
+        QVERIFY2(control, qPrintable(name));
+        QCOMPARE(control->parentWidget(), m_form->centralWidget());
+        QCOMPARE(control->geometry(), pixels);
+        QVERIFY(control->isVisible());
+    }
+
+    void captions_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("toolTip");
+        QTest::addColumn<QString>("accessibleName");
+        QTest::newRow("Text1") << "Text1" << "" << "" << "Present Value";
+        QTest::newRow("Text2") << "Text2" << "" << "" << "Number of Periods";
+        QTest::newRow("Text3") << "Text3" << "" << "" << "Down Payment";
+        QTest::newRow("Text4") << "Text4" << "" << "" << "Installment";
+        QTest::newRow("Text5") << "Text5" << "" << "" << "Interest Rate";
+        QTest::newRow("Text6") << "Text6" << "" << "" << "Future Value";
+        QTest::newRow("Text7") << "Text7" << "" << "" << "Messages";
+        QTest::newRow("Command1") << "Command1" << "Present Value" << "" << "Present Value";
+        QTest::newRow("Command2") << "Command2" << "Number of Periods" << "" << "Number of Periods";
+        QTest::newRow("Command3") << "Command3" << "Down Payment" << "" << "Down Payment";
+        QTest::newRow("Command4") << "Command4" << "Installment" << "" << "Installment";
+        QTest::newRow("Command5") << "Command5" << "Interest Rate" << "" << "Interest Rate";
+        QTest::newRow("Command6") << "Command6" << "Future Value" << "" << "Future Value";
+        QTest::newRow("Command7") << "Command7" << "Clear all boxes" << "Clear all data fields"
+                                  << "Clear all boxes";
+        QTest::newRow("Check1") << "Check1" << "Always on Top" << "" << "Always on Top";
+        QTest::newRow("Picture1") << "Picture1" << "" << "Sugar Loaf - Rio de Janeiro"
+                                  << "Sugar Loaf - Rio de Janeiro";
+    }
+
+    void captions()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, toolTip);
+        QFETCH(QString, accessibleName);
+        auto* control = m_form->findChild<QWidget*>(name);
+        QVERIFY(control);
+        if (auto* button = qobject_cast<QAbstractButton*>(control))
+            QCOMPARE(button->text(), caption);
+        else if (auto* field = qobject_cast<QLineEdit*>(control))
+            QCOMPARE(field->text(), QString()); // every field starts empty
+        else if (auto* box = qobject_cast<QPlainTextEdit*>(control))
+            QCOMPARE(box->toPlainText(), QString());
+        QCOMPARE(control->toolTip(), toolTip);
+        QCOMPARE(control->accessibleName(), accessibleName);
+    }
+
+    void fieldsAndMessageBox()
+    {
+        for (QLineEdit* field : fields()) {
+            QCOMPARE(field->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+            QVERIFY(!field->isReadOnly());
+            QCOMPARE(background(field), kWhite);
+        }
+        QPlainTextEdit* box = m_form->Text7;
+        QVERIFY(box->isReadOnly());
+        QCOMPARE(box->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(box->wordWrapMode(), QTextOption::WordWrap);
+        QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(box->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask,
+                 Qt::AlignLeft);
+        QCOMPARE(background(box), kWhite);
+        QVERIFY(m_form->Check1->isChecked());
+    }
+
+    void typingIntoMessageBoxIsImpossible()
+    {
+        m_form->activateWindow();
+        m_form->Text7->setFocus();
+        QTest::keyClicks(m_form->Text7, QStringLiteral("abc"));
+        QTest::keyClick(m_form->Text7, Qt::Key_Return);
+        QCOMPARE(m_form->Text7->toPlainText(), QString());
+    }
+
+    void everyControlUsesTheDialogFont()
+    {
+        const QList<QWidget*> controls = m_form->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(controls.size(), 18);
+        for (QWidget* control : controls) {
+            QCOMPARE(control->font().family(), QStringLiteral("Liberation Sans"));
+            QCOMPARE(control->font().pointSizeF(), 8.25);
+            QVERIFY(!control->font().bold());
+            QVERIFY(!control->font().italic());
+        }
+        // The font is really there (not a substitute with other widths).
+        QCOMPARE(QFontInfo(m_form->Command1->font()).family(), QStringLiteral("Liberation Sans"));
+    }
+
+    void noCaptionIsClipped()
+    {
+        QStyleOptionButton option;
+        for (QPushButton* button : {m_form->Command1, m_form->Command2, m_form->Command3, m_form->Command4,
+                                    m_form->Command5, m_form->Command6, m_form->Command7}) {
+            option.initFrom(button);
+            option.text = button->text();
+            const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            const QFontMetrics metrics(button->font());
+            QVERIFY2(metrics.horizontalAdvance(button->text()) <= contents.width(), qPrintable(button->text()));
+            QVERIFY2(metrics.height() <= button->height(), qPrintable(button->text()));
+        }
+        // The check box caption wraps inside the box.
+        const QRect caption = m_form->Check1->captionRect();
+        QVERIFY2(m_form->Check1->rect().contains(caption),
+                 qPrintable(QStringLiteral("caption %1,%2 %3x%4")
+                                .arg(caption.x())
+                                .arg(caption.y())
+                                .arg(caption.width())
+                                .arg(caption.height())));
+        // A field shows a whole line of text.
+        const QFontMetrics fieldMetrics(m_form->Text1->font());
+        QVERIFY(fieldMetrics.height() <= m_form->Text1->height() - 4);
+    }
+
+    void everyMessageFitsTheMessageBox_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::newRow("invalid") << kInvalid;
+        QTest::newRow("inconsistent") << kInconsistent;
+        QTest::newRow("impossible") << kImpossible;
+    }
+
+    void everyMessageFitsTheMessageBox()
+    {
+        QFETCH(QString, message);
+        QPlainTextEdit* box = m_form->Text7;
+        box->setPlainText(message);
+        QApplication::processEvents();
+        // Nothing is scrolled out of sight, across or down.
+        QCOMPARE(box->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(box->horizontalScrollBar()->maximum(), 0);
+        const QRectF last = box->document()->documentLayout()->blockBoundingRect(box->document()->lastBlock());
+        QVERIFY(last.isValid());
+    }
+
+    void menus()
+    {
+        QMenuBar* bar = m_form->menuBar();
+        const QList<QAction*> top = bar->actions();
+        QCOMPARE(top.size(), 3);
+        QCOMPARE(top[0]->menu(), m_form->mnuFile);
+        QCOMPARE(top[1]->menu(), m_form->mnuTools);
+        QCOMPARE(top[2]->menu(), m_form->mnuHelp);
+
+        struct Item {
+            QMenu* menu;
+            const char* name;
+            const char* caption;
+        };
+        const QList<Item> menus{{m_form->mnuFile, "mnuFile", "&File"},
+                                {m_form->mnuTools, "mnuTools", "&Tools"},
+                                {m_form->mnuHelp, "mnuHelp", "&Help"}};
+        for (const Item& menu : menus) {
+            QCOMPARE(menu.menu->objectName(), QLatin1String(menu.name));
+            QCOMPARE(menu.menu->title(), QLatin1String(menu.caption));
+        }
+
+        const QList<QList<std::pair<const char*, const char*>>> items{
+            {{"mnuExit", "E&xit"}},
+            {{"mnuIRXPeriod", "&Conversion of Interest Rates by Period"}},
+            {{"mnuLocalMan", "&Local Manual (Faster)"},
+             {"mnuIntManual", "&Internet Manual (more up-to-date)"},
+             {"mnuWhLine", ""},
+             {"mnuAbout", "&About Tavrin"}}};
+        for (int m = 0; m < 3; ++m) {
+            const QList<QAction*> actions = menus[m].menu->actions();
+            QCOMPARE(actions.size(), items[m].size());
+            for (int i = 0; i < actions.size(); ++i) {
+                QAction* action = actions[i];
+                QCOMPARE(action->objectName(), QLatin1String(items[m][i].first));
+                QCOMPARE(action->text(), QLatin1String(items[m][i].second));
+                QCOMPARE(action->isSeparator(), action->objectName() == QLatin1String("mnuWhLine"));
+                QVERIFY(action->shortcut().isEmpty());
+                QVERIFY(!action->isCheckable());
+                QVERIFY(action->isEnabled());
+                QVERIFY(action->isVisible());
+            }
+        }
+    }
+
+    void noDefaultButton()
+    {
+        for (QPushButton* button : m_form->findChildren<QPushButton*>()) {
+            QVERIFY(!button->isDefault());
+            QVERIFY(!button->autoDefault());
+        }
+        // Enter in a field and Esc anywhere do nothing.
+        type({QStringLiteral("10000"), QStringLiteral("12"), QString(), QString(), QStringLiteral("1"), QString()});
+        m_form->activateWindow();
+        m_form->Text1->setFocus();
+        QTest::keyClick(m_form->Text1, Qt::Key_Return);
+        QTest::keyClick(m_form->Text1, Qt::Key_Escape);
+        QCOMPARE(m_form->Text4->text(), QString());
+        QCOMPARE(m_form->Text7->toPlainText(), QString());
+        QCOMPARE(m_form->ValOption, std::int16_t(0));
+        QVERIFY(m_form->isVisible());
+    }
+
+    void tabOrderAndInitialFocus()
+    {
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        QCOMPARE(QApplication::focusWidget(), m_form->Text1);
+
+        const QList<QWidget*> order{m_form->Text1,    m_form->Text2,    m_form->Text3,    m_form->Text4,
+                                    m_form->Text5,    m_form->Text6,    m_form->Command1, m_form->Command2,
+                                    m_form->Command3, m_form->Command4, m_form->Command5, m_form->Command6,
+                                    m_form->Command7, m_form->Text7,    m_form->Picture1, m_form->Check1};
+        // The controls that take the focus (the photograph does not) stand
+        // in the focus chain in this order ...
+        QList<QWidget*> focusable;
+        for (QWidget* control : order)
+            if (control->focusPolicy() & Qt::TabFocus)
+                focusable.append(control);
+        QCOMPARE(focusable.size(), 15);
+        QList<QWidget*> chain;
+        QWidget* w = m_form->Text1;
+        do {
+            if (focusable.contains(w))
+                chain.append(w);
+            w = w->nextInFocusChain();
+        } while (w != m_form->Text1 && chain.size() < 32);
+        QCOMPARE(chain, focusable);
+
+        // ... and Tab walks them in that order, wrapping round to Text1.
+        QList<QWidget*> walked;
+        for (int i = 0; i < focusable.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked.append(QApplication::focusWidget());
+        }
+        QList<QWidget*> expected = focusable.mid(1);
+        expected.append(m_form->Text1);
+        QCOMPARE(walked, expected);
+    }
+
+    void pictureIsDrawnUnscaledFromItsTopLeft()
+    {
+        const QPixmap photo = m_form->Picture1->pixmap();
+        QVERIFY(!photo.isNull());
+        QCOMPARE(photo.size(), QSize(170, 190));
+        QVERIFY(!m_form->Picture1->hasScaledContents());
+        const QImage source = photo.toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage painted = m_form->Picture1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(painted.size(), QSize(137, 153));
+        // Pixel for pixel the photograph's top-left corner: no scaling, no
+        // offset, the rest clipped.
+        for (const QPoint p : {QPoint(0, 0), QPoint(10, 5), QPoint(68, 76), QPoint(136, 0), QPoint(0, 152),
+                               QPoint(136, 152), QPoint(100, 120)})
+            QCOMPARE(painted.pixel(p), source.pixel(p));
+    }
+
+    void ruleUnderTheMenuBar()
+    {
+        QCOMPARE(m_form->Line1->colorRole(), QPalette::Dark);
+        QCOMPARE(m_form->Line2->colorRole(), QPalette::Light);
+        const QImage client = m_form->centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QPalette palette = m_form->centralWidget()->palette();
+        for (int x : {0, 200, 423}) {
+            QCOMPARE(client.pixel(x, 0), palette.color(QPalette::Dark).rgb());
+            QCOMPARE(client.pixel(x, 1), palette.color(QPalette::Light).rgb());
+        }
+    }
+
+    // --- calculations ---
+
+    void solveShowsTheResultOnYellow_data()
+    {
+        QTest::addColumn<Fields>("input");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("result");
+        const QString e;
+        QTest::newRow("installment of a purchase")
+            << Fields{"10000", "12", e, e, "1", e} << 4 << QStringLiteral("888.49");
+        QTest::newRow("present value of installments")
+            << Fields{e, "12", e, "100", "1", e} << 1 << QStringLiteral("1,125.51");
+        QTest::newRow("present value, no interest")
+            << Fields{e, "12", e, "100", "0", e} << 1 << QStringLiteral("1,200.00");
+        QTest::newRow("present value, blank periods count as one")
+            << Fields{e, e, e, "100", e, e} << 1 << QStringLiteral("100.00");
+        QTest::newRow("negative down payment")
+            << Fields{"1000", "12", e, "100", "1", e} << 3 << QStringLiteral("-125.51");
+        QTest::newRow("future value") << Fields{"1000", "12", e, e, "1", e} << 6 << QStringLiteral("1,126.83");
+        QTest::newRow("number of periods")
+            << Fields{"1000", e, e, e, "1", "1,126.83"} << 2 << QStringLiteral("12.000");
+        QTest::newRow("interest rate")
+            << Fields{"1000", "12", e, e, e, "1126.83"} << 5 << QStringLiteral("1.000");
+        QTest::newRow("a previous result is read back")
+            << Fields{"1,125.51", "12", e, e, "1", e} << 4 << QStringLiteral("100.00");
+    }
+
+    void solveShowsTheResultOnYellow()
+    {
+        QFETCH(Fields, input);
+        QFETCH(int, button);
+        QFETCH(QString, result);
+        // A stale message and colour from before are cleared.
+        m_form->Text7->setPlainText(QStringLiteral("old"));
+        type(input);
+        QTest::mouseClick(solveButton(button), Qt::LeftButton);
+
+        QCOMPARE(m_form->ValOption, std::int16_t(button));
+        for (int i = 1; i <= 6; ++i) {
+            QLineEdit* field = fields()[i - 1];
+            if (i == button) {
+                QCOMPARE(field->text(), result);
+                QCOMPARE(background(field), kYellow);
+            } else {
+                QCOMPARE(field->text(), input.value(i - 1)); // unchanged, unformatted
+                QCOMPARE(background(field), kWhite);
+            }
+        }
+        QCOMPARE(m_form->Text7->toPlainText(), QString());
+        QCOMPARE(background(m_form->Text7), kWhite);
+        QCOMPARE(m_beeps, 0);
+    }
+
+    void reportsAMessageOnYellow_data()
+    {
+        QTest::addColumn<Fields>("input");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("beeps");
+        const QString e;
+        for (int button = 1; button <= 6; ++button)
+            QTest::addRow("all blank, button %d", button) << Fields{e, e, e, e, e, e} << button << kInconsistent << 3;
+        QTest::newRow("letter in a field") << Fields{"10000", "12", e, e, "x", e} << 4 << kInvalid << 0;
+        QTest::newRow("letter in the wanted field") << Fields{"10000", "12", e, "abc", "1", e} << 4 << kInvalid << 0;
+        QTest::newRow("a single space") << Fields{"10000", "12", " ", e, "1", e} << 4 << kInvalid << 0;
+        QTest::newRow("growth factor too large")
+            << Fields{"1000", "2000", e, e, "100", e} << 6 << kInvalid << 0;
+        QTest::newRow("installment below the interest")
+            << Fields{"1000", e, e, "5", "1", e} << 2 << kImpossible << 0;
+        QTest::newRow("no profile for the given fields")
+            << Fields{"1000", "12", e, "100", "1", "500"} << 4 << kInconsistent << 3;
+    }
+
+    void reportsAMessageOnYellow()
+    {
+        QFETCH(Fields, input);
+        QFETCH(int, button);
+        QFETCH(QString, message);
+        QFETCH(int, beeps);
+        // The yellow of an earlier result goes.
+        type({QStringLiteral("10000"), QStringLiteral("12"), QString(), QString(), QStringLiteral("1"), QString()});
+        QTest::mouseClick(m_form->Command4, Qt::LeftButton);
+        QCOMPARE(background(m_form->Text4), kYellow);
+
+        type(input);
+        QTest::mouseClick(solveButton(button), Qt::LeftButton);
+        QCOMPARE(m_form->Text7->toPlainText(), message);
+        QCOMPARE(background(m_form->Text7), kYellow);
+        for (int i = 0; i < 6; ++i) {
+            QCOMPARE(fields()[i]->text(), input.value(i));
+            QCOMPARE(background(fields()[i]), kWhite);
+        }
+        QCOMPARE(m_beeps, beeps);
+        // Each beep comes after the message is on yellow.
+        for (int i = 0; i < m_messageAtBeep.size(); ++i) {
+            QCOMPARE(m_messageAtBeep[i], message);
+            QVERIFY(m_yellowAtBeep[i]);
+        }
+    }
+
+    void taxaFollowsTheRateField_data()
+    {
+        QTest::addColumn<Fields>("input");
+        QTest::addColumn<double>("taxa");
+        const QString e;
+        // Taxa starts at 2 from a first calculation (below).
+        QTest::newRow("fault after the rate field keeps the new rate")
+            << Fields{"10000", "12", e, e, "3.5", "x"} << 3.5;
+        QTest::newRow("fault in Text1 keeps the old rate") << Fields{"x", "12", e, e, "3.5", e} << 2.0;
+        QTest::newRow("fault in the rate field keeps the old rate") << Fields{"10000", "12", e, e, "3,5", e} << 2.0;
+        QTest::newRow("blank rate field gives 0") << Fields{"10000", "12", e, e, e, e} << 0.0;
+        QTest::newRow("inconsistent data still reads the rate") << Fields{e, e, e, e, "7", e} << 7.0;
+    }
+
+    void taxaFollowsTheRateField()
+    {
+        QFETCH(Fields, input);
+        QFETCH(double, taxa);
+        type({QStringLiteral("10000"), QStringLiteral("12"), QString(), QString(), QStringLiteral("2"), QString()});
+        QTest::mouseClick(m_form->Command4, Qt::LeftButton);
+        QCOMPARE(m_form->Taxa, 2.0);
+
+        type(input);
+        QTest::mouseClick(m_form->Command4, Qt::LeftButton);
+        QCOMPARE(m_form->Taxa, taxa);
+    }
+
+    void rateResultSetsTaxaUnrounded()
+    {
+        type({QStringLiteral("1000"), QStringLiteral("12"), QString(), QString(), QString(), QStringLiteral("1127")});
+        QTest::mouseClick(m_form->Command5, Qt::LeftButton);
+        QCOMPARE(background(m_form->Text5), kYellow);
+        // The rate r with (1 + r)^12 = 1.127: shown with three decimals, kept
+        // in Taxa at full precision.
+        const double expected = (std::pow(1.127, 1.0 / 12.0) - 1.0) * 100.0;
+        const double shown = m_form->Text5->text().toDouble();
+        QCOMPARE(m_form->Text5->text(), QString::number(expected, 'f', 3));
+        QVERIFY(std::abs(m_form->Taxa - expected) < 1e-6);
+        QVERIFY(std::abs(m_form->Taxa - shown) > 1e-4);
+    }
+
+    void checkBoxAloneChangesNothing()
+    {
+        QVERIFY(topmost(*m_form));
+        m_form->Check1->click();
+        QVERIFY(!m_form->Check1->isChecked());
+        QVERIFY(topmost(*m_form));
+        m_form->Check1->click();
+        QVERIFY(m_form->Check1->isChecked());
+        QVERIFY(topmost(*m_form));
+        QCOMPARE(m_form->Text7->toPlainText(), QString());
+        QCOMPARE(m_beeps, 0);
+    }
+
+    void checkBoxTogglesOnItsCaption()
+    {
+        const QRect caption = m_form->Check1->captionRect();
+        QTest::mouseClick(m_form->Check1, Qt::LeftButton, {}, caption.center());
+        QVERIFY(!m_form->Check1->isChecked());
+        QTest::mouseClick(m_form->Check1, Qt::LeftButton, {}, QPoint(2, m_form->Check1->height() / 2));
+        QVERIFY(m_form->Check1->isChecked());
+    }
+
+    // --- black text on white or yellow in any theme ---
+
+    void fieldsKeepBlackOnTheirColours_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("Fusion, light") << "Fusion" << false;
+        QTest::newRow("Fusion, dark") << "Fusion" << true;
+        QTest::newRow("Windows, dark") << "Windows" << true;
+    }
+
+    void fieldsKeepBlackOnTheirColours()
+    {
+        QFETCH(QString, style);
+        QFETCH(bool, dark);
+        QStyle* chosen = QStyleFactory::create(style);
+        if (!chosen)
+            QSKIP("style not available");
+        QApplication::setStyle(chosen);
+        QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+        struct Restore {
+            QString name;
+            QPalette palette;
+            ~Restore()
+            {
+                QApplication::setStyle(QStyleFactory::create(name));
+                QApplication::setPalette(palette);
+            }
+        } restore{m_originalStyleName, m_originalPalette};
+
+        // A result on yellow, a message on yellow, and plain white fields.
+        type({QStringLiteral("10000"), QStringLiteral("12"), QString(), QString(), QStringLiteral("1"), QString()});
+        QTest::mouseClick(m_form->Command4, Qt::LeftButton);
+        QApplication::processEvents();
+
+        const QList<std::pair<QWidget*, QColor>> checks{
+            {m_form->Text4, kYellow}, {m_form->Text1, kWhite}, {m_form->Text3, kWhite}};
+        for (const auto& [field, colour] : checks) {
+            QCOMPARE(field->palette().color(QPalette::Base), colour);
+            QCOMPARE(field->palette().color(QPalette::Text), QColor(Qt::black));
+            const QImage image = field->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QRect inner = field->rect().adjusted(3, 3, -3, -3);
+            // The background inside the frame is the field's colour ...
+            QCOMPARE(QColor(image.pixel(inner.left() + 1, inner.center().y())), colour);
+            // ... and the text on it is black.
+            if (!qobject_cast<QLineEdit*>(field)->text().isEmpty())
+                QVERIFY2(darkPixels(image, inner) > 10, qPrintable(field->objectName()));
+        }
+
+        type({QStringLiteral("x"), QString(), QString(), QString(), QString(), QString()});
+        QTest::mouseClick(m_form->Command4, Qt::LeftButton);
+        QApplication::processEvents();
+        QPlainTextEdit* box = m_form->Text7;
+        QCOMPARE(box->palette().color(QPalette::Text), QColor(Qt::black));
+        const QImage image = box->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(QColor(image.pixel(image.width() - 2, image.height() - 2)), kYellow);
+        QVERIFY(darkPixels(image, image.rect()) > 20);
+    }
+
+    // --- Clear all boxes ---
+
+    void clearAllBoxes()
+    {
+        type({QStringLiteral("10000"), QStringLiteral("12"), QString(), QString(), QStringLiteral("1"), QString()});
+        QTest::mouseClick(m_form->Command4, Qt::LeftButton);
+        m_form->Text6->setText(QStringLiteral("x"));
+        QTest::mouseClick(m_form->Command6, Qt::LeftButton);
+        QCOMPARE(background(m_form->Text7), kYellow);
+        m_form->Text3->setText(QStringLiteral("5"));
+        m_form->Text5->setText(QStringLiteral("9"));
+        m_form->Command2->setFocus();
+
+        QTest::mouseClick(m_form->Command7, Qt::LeftButton);
+        for (QLineEdit* field : fields()) {
+            QCOMPARE(field->text(), QString());
+            QCOMPARE(background(field), kWhite);
+        }
+        QCOMPARE(m_form->Text7->toPlainText(), QString());
+        QCOMPARE(background(m_form->Text7), kWhite);
+        QCOMPARE(m_form->focusWidget(), m_form->Text1);
+        // The last calculation's rate and quantity stay.
+        QCOMPARE(m_form->Taxa, 1.0);
+        QCOMPARE(m_form->ValOption, std::int16_t(6));
+        QCOMPARE(m_beeps, 0);
+    }
+
+    // --- the stay-on-top state ---
+
+    void topmostFromTheStart()
+    {
+        QVERIFY(topmost(*m_form));
+        QVERIFY(m_form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        // Already so before the window was shown for the first time.
+        Form1 other;
+        bool onTopWhenShown = false;
+        struct Watch : QObject {
+            Form1* form;
+            bool* seen;
+            bool eventFilter(QObject* o, QEvent* e) override
+            {
+                if (o == form->windowHandle() && e->type() == QEvent::Expose)
+                    *seen = *seen || topmost(*form);
+                return false;
+            }
+        } watch;
+        watch.form = &other;
+        watch.seen = &onTopWhenShown;
+        other.winId(); // creates the native window, not yet shown
+        QVERIFY(!topmost(other));
+        other.windowHandle()->installEventFilter(&watch);
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        QVERIFY(onTopWhenShown);
+    }
+
+    void calculationAppliesTheCheckBox_data()
+    {
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<bool>("result"); // a result, or a message
+        QTest::newRow("ticked, result") << true << true;
+        QTest::newRow("ticked, message") << true << false;
+        QTest::newRow("cleared, result") << false << true;
+        QTest::newRow("cleared, message") << false << false;
+    }
+
+    void calculationAppliesTheCheckBox()
+    {
+        QFETCH(bool, checked);
+        QFETCH(bool, result);
+        const QRect before = m_form->geometry();
+        // Start from the opposite state.
+        AlwOnTop::SetOnTop(m_form.get(), checked ? 0 : -1);
+        QCOMPARE(topmost(*m_form), !checked);
+        m_form->Check1->setChecked(checked);
+        type({result ? QStringLiteral("10000") : QStringLiteral("x"), QStringLiteral("12"), QString(), QString(),
+              QStringLiteral("1"), QString()});
+        QTest::mouseClick(m_form->Command4, Qt::LeftButton);
+        QCOMPARE(topmost(*m_form), checked);
+        QCOMPARE(m_form->windowFlags().testFlag(Qt::WindowStaysOnTopHint), checked);
+        QCOMPARE(m_form->geometry(), before);
+        verifySameWindow();
+    }
+
+    void clearAppliesTheCheckBox_data()
+    {
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("ticked") << true;
+        QTest::newRow("cleared") << false;
+    }
+
+    void clearAppliesTheCheckBox()
+    {
+        QFETCH(bool, checked);
+        AlwOnTop::SetOnTop(m_form.get(), checked ? 0 : -1);
+        m_form->Check1->setChecked(checked);
+        QTest::mouseClick(m_form->Command7, Qt::LeftButton);
+        QCOMPARE(topmost(*m_form), checked);
+        verifySameWindow();
+    }
+
+    void setOnTopFlagValues_data()
+    {
+        QTest::addColumn<int>("flag");
+        QTest::addColumn<bool>("onTop");
+        QTest::newRow("-1 is true") << -1 << true;
+        QTest::newRow("0 releases") << 0 << false;
+        QTest::newRow("1 releases") << 1 << false;
+        QTest::newRow("-2 releases") << -2 << false;
+    }
+
+    void setOnTopFlagValues()
+    {
+        QFETCH(int, flag);
+        QFETCH(bool, onTop);
+        const QRect before = m_form->geometry();
+        AlwOnTop::SetOnTop(m_form.get(), onTop ? 0 : -1);
+        AlwOnTop::SetOnTop(m_form.get(), static_cast<std::int16_t>(flag));
+        QCOMPARE(topmost(*m_form), onTop);
+        QCOMPARE(m_form->windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop);
+        QCOMPARE(m_form->geometry(), before);
+        // The widget keeps the rest of its flags.
+        QVERIFY(m_form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!m_form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        verifySameWindow();
+    }
+
+    void setOnTopActivatesTheWindow()
+    {
+        QWidget other;
+        other.resize(100, 100);
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        AlwOnTop::SetOnTop(m_form.get(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(m_form->isActiveWindow(), 5000);
+    }
+
+    void menusReleaseTheWindow_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::newRow("local manual") << "mnuLocalMan";
+        QTest::newRow("internet manual") << "mnuIntManual";
+        QTest::newRow("conversion window") << "mnuIRXPeriod";
+    }
+
+    void menusReleaseTheWindow()
+    {
+        QFETCH(QString, item);
+        UrlRecorder recorder;
+        QVERIFY(m_form->Check1->isChecked());
+        QVERIFY(topmost(*m_form));
+        auto* action = m_form->findChild<QAction*>(item);
+        QVERIFY(action);
+        action->trigger();
+        QVERIFY(!topmost(*m_form));
+        verifySameWindow();
+        // Nothing puts it back but a calculation, Clear or About's OK.
+        if (Conversao* conversion = m_form->conversionWindow())
+            conversion->close();
+        QApplication::processEvents();
+        QVERIFY(!topmost(*m_form));
+        QTest::mouseClick(m_form->Command7, Qt::LeftButton);
+        QVERIFY(topmost(*m_form));
+    }
+
+    // --- the manuals ---
+
+    void manualsOpenWithTheDesktopHandler()
+    {
+        UrlRecorder recorder;
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(folder.path()));
+        struct Back {
+            QString path;
+            ~Back() { QDir::setCurrent(path); }
+        } back{previous};
+
+        // No EP_US.htm there: the page is handed over all the same and
+        // nothing is reported.
+        m_form->mnuLocalMan->trigger();
+        QCOMPARE(recorder.urls.size(), 1);
+        QCOMPARE(recorder.urls[0], QUrl::fromLocalFile(QDir(folder.path()).absoluteFilePath("EP_US.htm")));
+        QCOMPARE(m_form->Text7->toPlainText(), QString());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+
+        m_form->mnuIntManual->trigger();
+        QCOMPARE(recorder.urls.size(), 2);
+        const QUrl online = recorder.urls[1];
+        QCOMPARE(online, QUrl(QString::fromLatin1(Form1::InternetManualAddress)));
+        QVERIFY(online.scheme() == QLatin1String("https") || online.scheme() == QLatin1String("http"));
+        QVERIFY(online.path().endsWith(QLatin1String("/EP_US.htm")));
+        QVERIFY(!topmost(*m_form));
+    }
+
+    // --- the conversion window ---
+
+    void oneConversionWindow()
+    {
+        QCOMPARE(m_form->conversionWindow(), nullptr);
+        m_form->mnuIRXPeriod->trigger();
+        QPointer<Conversao> first = m_form->conversionWindow();
+        QVERIFY(first);
+        QVERIFY(QTest::qWaitForWindowExposed(first));
+        QVERIFY(first->isVisible());
+        QCOMPARE(first->parentWidget(), nullptr);
+        // Beside the main window, to its right.
+        QVERIFY(first->frameGeometry().left() > m_form->frameGeometry().right());
+        // It keeps the program running when the main window is closed.
+        QVERIFY(first->testAttribute(Qt::WA_QuitOnClose));
+        QVERIFY(m_form->isVisible());
+        QVERIFY(m_form->isEnabled());
+
+        // Asked again: the same window is brought forward.
+        first->findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(QStringLiteral("1"));
+        const QPoint place = first->pos();
+        m_form->mnuIRXPeriod->trigger();
+        QCOMPARE(m_form->conversionWindow(), first.data());
+        QCOMPARE(first->pos(), place);
+        QCOMPARE(first->findChild<QLineEdit*>(QStringLiteral("Text2"))->text(), QStringLiteral("1"));
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        QCOMPARE(std::count_if(windows.begin(), windows.end(),
+                               [](QWidget* w) { return qobject_cast<Conversao*>(w) != nullptr; }),
+                 1);
+
+        // Closed, it is gone; the next opening makes a new one.
+        first->close();
+        QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), 5000);
+        QCOMPARE(m_form->conversionWindow(), nullptr);
+        m_form->mnuIRXPeriod->trigger();
+        QVERIFY(m_form->conversionWindow());
+        QCOMPARE(m_form->conversionWindow()->findChild<QLineEdit*>(QStringLiteral("Text2"))->text(), QString());
+    }
+
+    void mainWindowTakesTheOpenConversionWindowWithIt()
+    {
+        m_form->mnuIRXPeriod->trigger();
+        QPointer<Conversao> conversion = m_form->conversionWindow();
+        QVERIFY(conversion);
+        m_form.reset();
+        QVERIFY(conversion.isNull());
+    }
+
+    // --- About, from the Help menu ---
+
+    void aboutOkPutsTheWindowBackOnTop_data()
+    {
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("ticked") << true;
+        QTest::newRow("cleared") << false;
+    }
+
+    void aboutOkPutsTheWindowBackOnTop()
+    {
+        QFETCH(bool, checked);
+        m_form->Check1->setChecked(checked);
+        bool releasedWhileOpen = true;
+        bool modal = false;
+        const bool seen = withModalAbout([&] { m_form->mnuAbout->trigger(); },
+                                         [&](About& about) {
+                                             releasedWhileOpen = !topmost(*m_form);
+                                             modal = about.isModal() &&
+                                                     about.windowModality() == Qt::ApplicationModal;
+                                             QTest::mouseClick(about.Command1, Qt::LeftButton);
+                                         });
+        QVERIFY(seen);
+        QVERIFY(releasedWhileOpen);
+        QVERIFY(modal);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QVERIFY(topmost(*m_form));
+        verifySameWindow();
+        // The next calculation applies the check box again.
+        QTest::mouseClick(m_form->Command1, Qt::LeftButton);
+        QCOMPARE(topmost(*m_form), checked);
+    }
+
+    void aboutClosedByItsTitleBarLeavesTheWindowReleased()
+    {
+        QVERIFY(m_form->Check1->isChecked());
+        const bool seen = withModalAbout([&] { m_form->mnuAbout->trigger(); }, [](About& about) { about.close(); });
+        QVERIFY(seen);
+        QVERIFY(!topmost(*m_form));
+        verifySameWindow();
+        QTest::mouseClick(m_form->Command7, Qt::LeftButton);
+        QVERIFY(topmost(*m_form));
+    }
+
+    void aboutIsCreatedAfreshEachTime()
+    {
+        QList<QPointer<About>> opened;
+        for (int i = 0; i < 2; ++i) {
+            const bool seen = withModalAbout([&] { m_form->mnuAbout->trigger(); }, [&](About& about) {
+                opened.append(&about);
+                about.Command1->click();
+            });
+            QVERIFY(seen);
+        }
+        QCOMPARE(opened.size(), 2);
+        // Each was destroyed when its command returned.
+        QVERIFY(opened[0].isNull());
+        QVERIFY(opened[1].isNull());
+    }
+
+    void mainWindowTakesNoInputWhileAboutIsOpen()
+    {
+        type({QStringLiteral("10000"), QStringLiteral("12"), QString(), QString(), QStringLiteral("1"), QString()});
+        // Clicks go through the window system, where modality applies.
+        const QPoint onCommand4 = m_form->Command4->mapTo(m_form.get(), m_form->Command4->rect().center());
+        bool blocked = false;
+        const bool seen = withModalAbout([&] { m_form->mnuAbout->trigger(); }, [&](About& about) {
+            blocked = QApplication::activeModalWidget() == &about && about.parentWidget() == nullptr;
+            QTest::mouseClick(m_form->windowHandle(), Qt::LeftButton, {}, onCommand4);
+            about.Command1->click();
+        });
+        QVERIFY(seen);
+        QVERIFY(blocked);
+        QCOMPARE(m_form->Text4->text(), QString());
+        // The same click once About has gone does calculate.
+        QTest::mouseClick(m_form->windowHandle(), Qt::LeftButton, {}, onCommand4);
+        QCOMPARE(m_form->Text4->text(), QStringLiteral("888.49"));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    // The number texts of these tests are those of the C locale.
+    qputenv("LC_ALL", "C");
+    QApplication app(argc, argv);
+    TestForm1 test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_form1.moc"
