@@ -32,6 +32,9 @@ import tempfile
 import time
 
 DEFAULT_TIMEOUT = 10.0
+# Starting the X server, the buses and the window manager can take long on a
+# machine busy with builds; the limit only bounds a session that never comes.
+STARTUP_TIMEOUT = 30.0
 
 # Roles of the accessible tree, as AT-SPI names them (Accessible.getRoleName()).
 ROLE_FRAME = "frame"
@@ -89,6 +92,8 @@ def poll(predicate, timeout=DEFAULT_TIMEOUT, interval=0.02, what=None,
             last_error = error
         if time.monotonic() >= deadline:
             detail = f" (last error: {last_error})" if last_error else ""
+            if callable(what):
+                what = what()  # described when it failed, with the latest state
             raise SessionError(
                 f"timed out after {timeout:g} s waiting for "
                 f"{what or getattr(predicate, '__name__', 'a condition')}{detail}")
@@ -250,10 +255,15 @@ class Session:
     def _spawn(self, args, **kwargs):
         kwargs.setdefault("env", self.env)
         kwargs.setdefault("stdin", subprocess.DEVNULL)
+        log = None
         if "stdout" not in kwargs:
-            kwargs["stdout"] = self._log_file(os.path.basename(args[0]))
+            log = kwargs["stdout"] = self._log_file(os.path.basename(args[0]))
         kwargs.setdefault("stderr", subprocess.STDOUT)
-        process = subprocess.Popen(args, preexec_fn=_die_with_parent, **kwargs)
+        try:
+            process = subprocess.Popen(args, preexec_fn=_die_with_parent, **kwargs)
+        finally:
+            if log is not None:
+                log.close()  # the child holds its own copy
         self._children.append(process)
         return process
 
@@ -278,7 +288,7 @@ class Session:
                         pass_fds=(write_end,))
             os.close(write_end)
             write_end = None
-            number = _read_line(read_end, 20, "the X server to start")
+            number = _read_line(read_end, STARTUP_TIMEOUT, "the X server to start")
         finally:
             os.close(read_end)
             if write_end is not None:
@@ -287,10 +297,11 @@ class Session:
         self.env["DISPLAY"] = self.display
 
     def _start_session_bus(self):
-        bus = self._spawn(["dbus-daemon", "--session", "--nofork",
-                           "--print-address=1"], stdout=subprocess.PIPE,
-                          stderr=self._log_file("dbus-daemon"))
-        address = _read_line(bus.stdout, 10, "the D-Bus session bus")
+        with self._log_file("dbus-daemon") as log:
+            bus = self._spawn(["dbus-daemon", "--session", "--nofork",
+                               "--print-address=1"], stdout=subprocess.PIPE,
+                              stderr=log)
+        address = _read_line(bus.stdout, STARTUP_TIMEOUT, "the D-Bus session bus")
         bus.stdout.close()
         self.env["DBUS_SESSION_BUS_ADDRESS"] = address
 
@@ -303,15 +314,17 @@ class Session:
 
     def _start_accessibility_bus(self):
         self._spawn([_BUS_LAUNCHER, "--launch-immediately"])
-        poll(lambda: self._bus_has("org.a11y.Bus"), timeout=10,
-             what="the accessibility bus")
+        poll(lambda: self._bus_has("org.a11y.Bus"), timeout=STARTUP_TIMEOUT,
+             what=lambda: f"the accessibility bus "
+                          f"(output: {self.log('at-spi-bus-launcher')!r})")
 
     def _start_window_manager(self):
         self._spawn(["openbox", "--sm-disable"])
         # A window mapped before the manager runs can be lost to it.
         poll(lambda: "window id #" in self.run(
             ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False).stdout,
-             timeout=10, what="openbox to manage the screen")
+             timeout=STARTUP_TIMEOUT, what=lambda: f"openbox to manage the screen "
+                                      f"(output: {self.log('openbox')!r})")
 
     def close(self):
         """Ends every process of the session by its id and removes its files."""
@@ -365,7 +378,7 @@ class Session:
                                f"{result.stderr.strip()}")
         return result
 
-    def launch(self, args, title=None, cwd=None, env=None, timeout=DEFAULT_TIMEOUT):
+    def launch(self, args, title=None, cwd=None, env=None, timeout=STARTUP_TIMEOUT):
         """Starts a program with accessibility on and waits for its window.
 
         `title` is the exact title of the window to wait for; without it the
@@ -381,8 +394,7 @@ class Session:
             else:
                 child_env[key] = value
         name = os.path.basename(args[0])
-        process = self._spawn(list(args), cwd=cwd, env=child_env,
-                              stdout=self._log_file(name))
+        process = self._spawn(list(args), cwd=cwd, env=child_env)
         self._children.remove(process)
         app = App(self, process, name)
         self._apps.append(app)
@@ -662,7 +674,10 @@ def run_tests(time_limit=120):
     signal.signal(signal.SIGALRM, expire)
     signal.alarm(time_limit)
     try:
-        program = unittest.main(argv=sys.argv[:1], exit=False, verbosity=2)
+        # A runner without its own warning filter: the accessibility
+        # bindings' deprecation notices are not ours to act on.
+        runner = unittest.TextTestRunner(verbosity=2, warnings=None)
+        program = unittest.main(argv=sys.argv[:1], exit=False, testRunner=runner)
     finally:
         signal.alarm(0)
     sys.exit(0 if program.result.wasSuccessful() else 1)

@@ -10,10 +10,12 @@ X properties and pixels only, like a screen reader and a user would.
 """
 
 import os
+from collections import Counter
 
 from session import (DEFAULT_TIMEOUT, ROLE_CHECK_BOX, ROLE_MENU_ITEM,
-                     ROLE_PUSH_BUTTON, ROLE_TEXT, SessionError, extents,
-                     has_state, poll, press, set_text, text)
+                     ROLE_PUSH_BUTTON, ROLE_TEXT, STARTUP_TIMEOUT,
+                     SessionError, extents, has_state, poll, press, set_text,
+                     text)
 
 TITLE = "Tavrin - Financial Calculator"
 
@@ -29,7 +31,7 @@ INVALID_INPUT = "Invalid Character in a data field"
 IMPOSSIBLE_AMORTIZATION = "Impossible Amortization"
 
 
-def start_tavrin(session, program, env=None, timeout=DEFAULT_TIMEOUT):
+def start_tavrin(session, program, env=None, timeout=STARTUP_TIMEOUT):
     """Starts the program in the folder that holds it (where the build puts
     the local manual) and waits until its main window can be used."""
     app = session.launch([program], title=TITLE, cwd=os.path.dirname(program),
@@ -118,11 +120,14 @@ class MainWindow:
              what=f"the message {expected!r} (it shows {self.message()!r})")
 
     def background(self, accessible, image=None):
-        """The background colour just inside the left edge of a box (text in
-        the fields is right-aligned, so this is never a glyph)."""
-        x, y, _width, height = extents(accessible)
+        """The background colour of a box: the commonest colour inside its
+        frame (the text covers far fewer pixels than the ground)."""
+        x, y, width, height = extents(accessible)
         image = image or self.session.capture()
-        return image.pixel(x + 4, y + height // 2)
+        counts = Counter(image.pixel(px, py)
+                         for px in range(x + 3, x + width - 3)
+                         for py in range(y + 3, y + height - 3))
+        return counts.most_common(1)[0][0]
 
     def backgrounds(self):
         """{name: colour} of the six fields and the message box, from one picture."""
