@@ -655,13 +655,20 @@ void TestConversao::sendOfBlanksFailsAndChangesNothing()
 void TestConversao::sendStartsNothingInTheMainWindow()
 {
     QVERIFY(typeRateCalculation());
-    QLineEdit* installment = mainField("Text4");
-    QWidget* message = m_form->findChild<QWidget*>(QStringLiteral("Text7"));
-    QVERIFY(message);
-    const QPalette text5Palette = m_form->Text5->palette();
-    const QString text5Style = m_form->Text5->styleSheet();
-    const QPalette messagePalette = message->palette();
-    const QString installmentText = installment ? installment->text() : QString();
+    const char* const names[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7"};
+    QList<QWidget*> boxes;
+    QList<QPalette> palettes;
+    QList<QString> styles;
+    QList<QString> texts;
+    for (const char* name : names) {
+        QWidget* box = m_form->findChild<QWidget*>(QLatin1String(name));
+        QVERIFY2(box, name);
+        boxes.append(box);
+        palettes.append(box->palette());
+        styles.append(box->styleSheet());
+        texts.append(messageText(box));
+    }
+    QVERIFY(texts[6].isEmpty());
 
     Conversao* window = openFromMenu();
     QVERIFY(window);
@@ -669,12 +676,12 @@ void TestConversao::sendStartsNothingInTheMainWindow()
     window->Command4->click();
     QCOMPARE(m_form->Text5->text(), QStringLiteral("3"));
     QCOMPARE(m_form->Taxa, 3.0);
-    QCOMPARE(m_form->Text5->palette(), text5Palette);
-    QCOMPARE(m_form->Text5->styleSheet(), text5Style);
-    QCOMPARE(message->palette(), messagePalette);
-    if (installment)
-        QCOMPARE(installment->text(), installmentText);
-    QVERIFY(messageText(message).isEmpty());
+    for (qsizetype i = 0; i < boxes.size(); ++i) {
+        QCOMPARE(boxes[i]->palette(), palettes[i]);
+        QCOMPARE(boxes[i]->styleSheet(), styles[i]);
+        if (i != 4)
+            QCOMPARE(messageText(boxes[i]), texts[i]);
+    }
 }
 
 void TestConversao::clearEmptiesTheFieldsAndFocusesDaily()
