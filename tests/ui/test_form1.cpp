@@ -156,6 +156,8 @@ private:
     QStringList m_messageAtBeep;
     QList<bool> m_yellowAtBeep;
     WId m_winId = 0;
+    // Times the main window was hidden after it was first shown.
+    int m_hides = 0;
     QStyle* m_originalStyle = nullptr;
     QString m_originalStyleName;
     QPalette m_originalPalette;
@@ -189,6 +191,15 @@ private:
         QVERIFY(m_form->windowHandle());
         QCOMPARE(m_form->winId(), m_winId);
         QVERIFY(m_form->isVisible());
+        QCOMPARE(m_hides, 0);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (m_form && watched == m_form.get() && event->type() == QEvent::Hide)
+            ++m_hides;
+        return false;
     }
 
 private slots:
@@ -213,6 +224,8 @@ private slots:
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
         m_winId = m_form->winId();
+        m_hides = 0;
+        m_form->installEventFilter(this);
     }
 
     void cleanup()

@@ -359,9 +359,6 @@ void Form1::mnuIRXPeriod_Click()
 
     if (!m_conversao) {
         m_conversao = new Conversao(*this);
-        // A tool window would not keep the program running once this window
-        // is closed; the conversion window does.
-        m_conversao->setAttribute(Qt::WA_QuitOnClose, true);
 
         // First placed to the right of this window, or to its left where
         // the screen has no room.

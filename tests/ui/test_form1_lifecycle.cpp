@@ -1,0 +1,153 @@
+#include "ui/conversion/conversao.h"
+#include "ui/main/form1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// The watchdog's exit code: the program did not end by itself.
+constexpr int kStuck = 99;
+
+// Runs the application's event loop with `start` queued as its first step,
+// until the program ends by itself or a bounded wait runs out.
+int runProgram(const std::function<void()>& start)
+{
+    QTimer::singleShot(0, qApp, start);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(kStuck); });
+    watchdog.start(10000);
+    return QApplication::exec();
+}
+
+// The offscreen platform cannot raise windows or pass size hints on, and
+// says so at every try; everything else is let through.
+QtMessageHandler g_testHandler = nullptr;
+void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    g_testHandler(type, context, message);
+}
+
+} // namespace
+
+// How the program ends: File, Exit at once; otherwise when the last of its
+// windows has been closed. Each case runs the real event loop.
+class TestForm1Lifecycle : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        g_testHandler = qInstallMessageHandler(quietOffscreen);
+        QVERIFY(QApplication::quitOnLastWindowClosed());
+    }
+
+    void exitEndsTheProgramWithEveryWindow()
+    {
+        Form1 form;
+        form.show();
+        QPointer<Conversao> conversion;
+        bool exitReturned = false;
+        const int code = runProgram([&] {
+            form.mnuIRXPeriod->trigger();
+            conversion = form.conversionWindow();
+            QVERIFY(conversion && conversion->isVisible());
+            form.mnuExit->trigger();
+            exitReturned = true;
+        });
+        QCOMPARE(code, 0);
+        QVERIFY(exitReturned);
+        QVERIFY(!form.isVisible());
+        // The conversion window closed with the program and is gone.
+        QTRY_VERIFY_WITH_TIMEOUT(conversion.isNull(), 5000);
+    }
+
+    void closingTheMainWindowAloneEndsTheProgram()
+    {
+        QPointer<Form1> form = new Form1;
+        form->show();
+        form->Text5->setText(QStringLiteral("2"));
+        const int code = runProgram([&] { form->close(); });
+        QCOMPARE(code, 0);
+        // Closed, not destroyed: the window's members stay valid.
+        QVERIFY(form);
+        QVERIFY(!form->isVisible());
+        QCOMPARE(form->Text5->text(), QStringLiteral("2"));
+        delete form;
+    }
+
+    void conversionWindowKeepsTheProgramRunning()
+    {
+        Form1 form;
+        form.show();
+        QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+        QPointer<Conversao> conversion;
+        bool runningAfterMainClosed = false;
+        int lastClosedWhileConversionOpen = -1;
+        QString fetched;
+        const int code = runProgram([&] {
+            form.mnuIRXPeriod->trigger();
+            conversion = form.conversionWindow();
+            QVERIFY(conversion);
+            form.close();
+            // Had closing the main window ended the program, its quit
+            // would come before this step.
+            QTimer::singleShot(50, qApp, [&] {
+                runningAfterMainClosed = true;
+                lastClosedWhileConversionOpen = int(lastClosed.count());
+                // Its paste buttons still reach the closed main window.
+                form.Taxa = 4.5;
+                conversion->findChild<QPushButton*>(QStringLiteral("Command5"))->click();
+                fetched = conversion->findChild<QLineEdit*>(QStringLiteral("Text2"))->text();
+                conversion->close();
+            });
+        });
+        QCOMPARE(code, 0);
+        QVERIFY(runningAfterMainClosed);
+        QCOMPARE(lastClosedWhileConversionOpen, 0);
+        QCOMPARE(fetched, QStringLiteral("4.5"));
+        QCOMPARE(lastClosed.count(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(conversion.isNull(), 5000);
+        QCOMPARE(form.conversionWindow(), nullptr);
+    }
+
+    void closingTheConversionWindowFirstLeavesTheMainWindow()
+    {
+        Form1 form;
+        form.show();
+        bool mainStillOpen = false;
+        const int code = runProgram([&] {
+            form.mnuIRXPeriod->trigger();
+            form.conversionWindow()->close();
+            QTimer::singleShot(50, qApp, [&] {
+                mainStillOpen = form.isVisible();
+                form.close();
+            });
+        });
+        QCOMPARE(code, 0);
+        QVERIFY(mainStillOpen);
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    // The number texts of these tests are those of the C locale.
+    qputenv("LC_ALL", "C");
+    QApplication app(argc, argv);
+    TestForm1Lifecycle test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_form1_lifecycle.moc"
