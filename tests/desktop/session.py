@@ -283,8 +283,13 @@ class Session:
         # accepts clients; the socket file alone appears too early.
         read_end, write_end = os.pipe()
         try:
+            # -noreset: without it the server resets whenever its last client
+            # leaves (the short-lived xprop calls, the accessibility bus
+            # launcher), dropping root properties and refusing connections
+            # for a moment.
             self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                         self.geometry, "-nolisten", "tcp", "-dpi", "96"],
+                         self.geometry, "-nolisten", "tcp", "-dpi", "96",
+                         "-noreset"],
                         pass_fds=(write_end,))
             os.close(write_end)
             write_end = None

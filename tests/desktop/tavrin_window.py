@@ -53,7 +53,10 @@ class MainWindow:
         stay-on-top switch must keep the same window."""
         window = self.session.find_window(self.app.pid, TITLE)
         if window is None:
-            raise SessionError("the main window is gone")
+            managed = {hex(w): (self.session.window_pid(w), self.session.window_title(w))
+                       for w in self.session.client_windows()}
+            raise SessionError(f"the main window of process {self.app.pid} is gone; "
+                               f"managed windows: {managed}")
         return window
 
     # -------------------------------------------------------------- controls
