@@ -207,6 +207,15 @@ std::string formatGeneral(double value, const NumberSymbols& symbols)
                                                    : std::chars_format::general,
                                       exponentForm ? 14 : 15);
     std::string raw(buffer, result.ptr);
+    // Next to the largest double, rounding to 15 digits can round past it,
+    // and that text would no longer read back: cut the 15 digits instead.
+    if (magnitude > 1.79769313486231e308) {
+        const auto full = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                        std::chars_format::scientific, 20);
+        raw.assign(buffer, full.ptr);
+        const auto point = raw.find('.');
+        raw.erase(point + 15, raw.find('e') - (point + 15));
+    }
 
     std::string mantissa = raw;
     std::string exponent;

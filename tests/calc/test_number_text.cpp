@@ -230,6 +230,9 @@ void TestNumberText::formatsGeneral_data()
     QTest::newRow("small in exponent form") << 2.5e-7 << std::string("2.5E-07");
     QTest::newRow("smallest plain") << 0.0001 << std::string("0.0001");
     QTest::newRow("negative exponent form") << -1.25e-300 << std::string("-1.25E-300");
+    QTest::newRow("largest double is cut, not rounded past the range")
+        << 1.7976931348623157e308 << std::string("1.79769313486231E+308");
+    QTest::newRow("negative largest double") << -1.7976931348623157e308 << std::string("-1.79769313486231E+308");
 }
 
 void TestNumberText::formatsGeneral()
