@@ -86,15 +86,30 @@ def parse(text):
     return builder.root
 
 
-def run_calculations(rows):
-    """rows: (ValOption, six field texts); returns what the window shows for each."""
+def run_requests(requests):
+    """Runs requests of the example runner (lists of cells) and returns its answers."""
     runner = os.environ["TAVRIN_EXAMPLE_RUNNER"]
-    lines = "".join("\t".join([str(v)] + list(f)) + "\n" for v, f in rows)
+    lines = "".join("\t".join(str(cell) for cell in request) + "\n" for request in requests)
     done = subprocess.run([runner], input=lines, capture_output=True, text=True,
                           encoding="utf-8", timeout=60, check=True)
     shown = done.stdout.splitlines()
-    assert len(shown) == len(rows), done.stderr
+    assert len(shown) == len(requests), done.stderr
     return shown
+
+
+def run_calculations(rows):
+    """rows: (ValOption, six field texts); returns what the window shows for each."""
+    return run_requests([[v] + list(f) for v, f in rows])
+
+
+def run_conversions(rows):
+    """rows: the three texts typed in the conversion window; returns the three
+    texts after Calculate (or the reason there are none) for each."""
+    return [answer.split("\t") if "\t" in answer else answer
+            for answer in run_requests([["convert"] + list(f) for f in rows])]
+
+
+PERIODS_OF_A_RATE = ["Daily", "Monthly", "Yearly"]
 
 
 def entry_rows(table):
@@ -259,6 +274,41 @@ class ManualTest(unittest.TestCase):
                 # The yellow sample under the table shows the first row's result.
                 samples = [s.text() for s in section.find_all("span", "result")]
                 self.assertEqual(samples, [result])
+
+    def test_conversion_examples_are_what_the_window_shows(self):
+        table = next(self.root.by_id("conversion").find_all("table", "conversion"))
+        head = [th.text() for th in table.kids("thead")[0].kids("tr")[0].kids("th")]
+        self.assertEqual(head, ["You type"] + PERIODS_OF_A_RATE)
+        rows = []
+        for tr in table.kids("tbody")[0].kids("tr"):
+            period, typed = tr.kids("th")[0].text().split(" ", 1)
+            fields = ["", "", ""]
+            fields[PERIODS_OF_A_RATE.index(period)] = typed
+            rows.append((fields, [td.text() for td in tr.kids("td")]))
+        self.assertTrue(rows)
+        for (fields, expected), shown in zip(rows, run_conversions([f for f, _ in rows])):
+            with self.subTest(typed=fields):
+                self.assertEqual(expected, shown)
+
+    def test_exchange_walkthroughs_carry_the_engine_s_rates(self):
+        workflow = self.root.by_id("conversion-workflow")
+        shown = workflow.text()
+        # From the calculator: the rate of profile 5a's example is fetched
+        # into the Monthly row and converted.
+        example = entry_rows(next(self.root.by_id("ex-5a").find_all("table", "entry")))[0]
+        fetched = run_requests([["rate", example[1]] + example[2]])[0]
+        self.assertIn(f"fetches {fetched})", shown)
+        daily, monthly, yearly = run_conversions([["", fetched, ""]])[0]
+        self.assertEqual(monthly, fetched)
+        self.assertIn(f"yearly rate is {yearly}", shown)
+        self.assertIn(f"daily rate {daily}", shown)
+        # The fetch shows the rate of the last calculation with all its digits.
+        self.assertIn(fetched, self.root.by_id("conversion-paste").text())
+        # To the calculator: 12 % a year, converted and sent as a monthly rate.
+        _, monthly, _ = run_conversions([["", "", "12"]])[0]
+        self.assertIn(f"Monthly row shows {monthly}", shown)
+        sent = entry_rows(next(workflow.find_all("table", "entry")))
+        self.assertEqual([row[2][RATE] for row in sent], [monthly])
 
 
 if __name__ == "__main__":
