@@ -6,11 +6,13 @@
 // parent paints and nothing of the scaling is left out.
 
 #include "ui/conversion/conversao.h"
+#include "ui/main/about.h"
 #include "ui/main/form1.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPixmap>
@@ -263,6 +265,27 @@ private slots:
         verifyBox(shot, window, window->Text3, kWhite, true, "Yearly");
         window->close();
         QTRY_VERIFY(!window);
+    }
+
+    void aboutKeepsBlueOnALightGround()
+    {
+        ThemeScope scope;
+        ThemeScope::goDark();
+        Form1 form;
+        About about(form);
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+
+        const QImage shot = about.grab().toImage();
+        const qreal ratio = shot.devicePixelRatio();
+        for (QLabel* label : {about.Label1, about.Label5, about.Label2}) {
+            QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+            // The ground just right of the label's last character is light.
+            const QRect box = label->geometry();
+            const QPoint ground((box.right() - 1) * ratio, (box.top() + 2) * ratio);
+            QVERIFY2(QColor(shot.pixel(ground)).lightness() > 200, qPrintable(label->text()));
+        }
+        about.close();
     }
 };
 

@@ -37,6 +37,7 @@ About::About(QWidget& main)
     setFont(controlFont());
     setFixedSize(twipsRect(0, 0, 4440, 3060).size());
     setSizeGripEnabled(false);
+    keepLightGround();
 
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -65,6 +66,21 @@ About::About(QWidget& main)
     Command1->setFocus();
 
     connect(Command1, &QPushButton::clicked, this, &About::Command1_Click);
+}
+
+void About::keepLightGround()
+{
+    // The labels are blue; on the dark window colour of a dark theme they
+    // could hardly be read, so there the window keeps a light button face.
+    QPalette palette = this->palette();
+    if (palette.color(QPalette::Window).lightness() >= 128)
+        return;
+    const QColor buttonFace(240, 240, 240);
+    palette.setColor(QPalette::Window, buttonFace);
+    palette.setColor(QPalette::Button, buttonFace);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    setPalette(palette);
 }
 
 void About::Command1_Click()

@@ -29,6 +29,7 @@ protected:
 
 private:
     void Command1_Click();
+    void keepLightGround();
 
     QWidget& m_main;
 };
