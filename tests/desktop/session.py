@@ -15,7 +15,9 @@ accessible tree, and its exit status.
         poll(lambda: text(app.find(ROLE_TEXT, "Installment")) == "888.49")
 
 Every wait polls against a deadline; nothing sleeps a fixed time hoping that
-something happened. Run with /usr/bin/python3: Debian's pyatspi is built for
+something happened. The accessibility library binds to the buses of the first
+session that uses it, so a test process uses AT-SPI in one session only (start
+several programs in it rather than several sessions). Run with /usr/bin/python3: Debian's pyatspi is built for
 the system interpreter.
 """
 
@@ -212,8 +214,8 @@ class Session:
                 "the desktop tests need " + ", ".join(missing) +
                 ": tools/test installs them (tools/packages/test.txt)")
         if threading_main():
-            # ctest ends a test that runs too long with SIGTERM first: turn it
-            # into an exception so that the session is still torn down.
+            # A test stopped from outside with SIGTERM still tears its session
+            # down: the signal becomes an exception that unwinds to close().
             signal.signal(signal.SIGTERM, _raise_on_signal)
         # Daemons that the buses start for us (the accessibility registry)
         # are re-parented to us rather than to init, so that we can reap them.
