@@ -1,13 +1,14 @@
 """Start-up time and memory of Tavrin against a bare Qt 6 Widgets window.
 
 In a private X session (Xvfb and openbox, from the desktop tests' harness)
-it starts, in alternating runs, the real program and a bare window of the
-same size, and measures for each run the time from starting the process to
+it starts, in alternating runs, the real program, a bare window of the same
+size, and that bare window with one line of text (any text loads and draws a
+font, a cost the first yardstick does not have), and measures for each run the time from starting the process to
 its window being mapped and viewable, the processor time the process had
-used by then (which a busy machine disturbs far less), and its memory one
-second later (resident set size, and proportional set size, which counts
-shared libraries in proportion). Prints every run, the medians and the
-ratios.
+used by then (which a busy machine disturbs far less), and its resident
+memory one second later. (The proportional set size is left out: it depends
+on whatever else happens to share the libraries at that moment.) Prints every
+run, the medians and the ratios.
 
     /usr/bin/python3 startup_bench.py <tavrin> <bare_window> <startup_probe> [--runs N]
 """
@@ -70,6 +71,7 @@ def main():
         programs = {
             "tavrin": ([tavrin], os.path.dirname(tavrin)),
             "bare window": ([bare, str(width), str(height)], os.path.dirname(bare)),
+            "bare + text": ([bare, str(width), str(height), "text"], os.path.dirname(bare)),
         }
         results = {name: [] for name in programs}
         # One unmeasured start each fills the file cache; then the two
@@ -80,20 +82,22 @@ def main():
             for name, (command, cwd) in programs.items():
                 row = measure(session, probe, command, cwd)
                 results[name].append(row)
-                time_ms, cpu_ms, rss, pss = row
+                time_ms, cpu_ms, rss, _pss = row
                 print(f"run {run + 1:2d}  {name:12s} {time_ms:8.1f} ms  CPU {cpu_ms:6.1f} ms  "
-                      f"RSS {rss / 1024:6.1f} MiB  PSS {pss / 1024:6.1f} MiB", flush=True)
+                      f"RSS {rss / 1024:6.1f} MiB", flush=True)
 
     print(f"\nwindow size {width}x{height}; medians of {args.runs} runs each:")
     medians = {}
     for name, rows in results.items():
         medians[name] = tuple(statistics.median(row[k] for row in rows) for k in range(4))
-        time_ms, cpu_ms, rss, pss = medians[name]
+        time_ms, cpu_ms, rss, _pss = medians[name]
         print(f"  {name:12s} start-up {time_ms:7.1f} ms   CPU {cpu_ms:6.1f} ms   "
-              f"RSS {rss / 1024:6.1f} MiB   PSS {pss / 1024:6.1f} MiB")
-    t, b = medians["tavrin"], medians["bare window"]
-    print(f"  ratio        start-up {t[0] / b[0]:7.2f} x    CPU {t[1] / b[1]:6.2f} x    "
-          f"RSS {t[2] / b[2]:6.2f} x      PSS {t[3] / b[3]:6.2f} x")
+              f"RSS {rss / 1024:6.1f} MiB")
+    t = medians["tavrin"]
+    for yardstick in ("bare window", "bare + text"):
+        b = medians[yardstick]
+        print(f"  tavrin / {yardstick:12s} start-up {t[0] / b[0]:5.2f} x   CPU {t[1] / b[1]:5.2f} x   "
+              f"RSS {t[2] / b[2]:5.2f} x")
     return 0
 
 
