@@ -2,9 +2,10 @@
 # The engine and widget tests again, built with the address and
 # undefined-behaviour sanitizers (TAVRIN_SANITIZE), the windows offscreen.
 # Any report fails the stage: memory errors and undefined behaviour stop the
-# test at once, leaks are reported at exit. Qt keeps a few allocations for
-# the whole life of a process; those are named, one by one, in
-# lsan-suppressions.txt beside this script.
+# test at once, leaks are reported at exit. An allocation that a library
+# keeps on purpose for the whole life of the process would be named, one by
+# one with its reason, in lsan-suppressions.txt beside this script; none has
+# been needed so far.
 set -euo pipefail
 root="${TAVRIN_ROOT:-$(cd "$(dirname "$0")/../.." && pwd)}"
 source "$root/tools/lib/common.sh"
