@@ -1,5 +1,6 @@
 #include "ui/main/about.h"
 #include "ui/main/alw_on_top.h"
+#include "widget_test_support.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -15,21 +16,6 @@ namespace {
 
 const QColor kBlue(0, 0, 255);
 
-bool topmost(const QWidget& window)
-{
-    return window.windowHandle() && window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
-}
-
-// The offscreen platform cannot raise windows or pass size hints on, and
-// says so at every try; everything else is let through.
-QtMessageHandler g_testHandler = nullptr;
-void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
-        return;
-    g_testHandler(type, context, message);
-}
-
 } // namespace
 
 class TestAbout : public QObject {
@@ -41,7 +27,7 @@ private:
     std::unique_ptr<About> m_about;
 
 private slots:
-    void initTestCase() { g_testHandler = qInstallMessageHandler(quietOffscreen); }
+    void initTestCase() { installQuietOffscreen(); }
 
     void init()
     {

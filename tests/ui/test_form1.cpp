@@ -4,6 +4,7 @@
 #include "ui/main/form1.h"
 #include "ui/main/rule_line.h"
 #include "ui/main/wrapping_check_box.h"
+#include "widget_test_support.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -50,11 +51,6 @@ const QString kImpossible = QStringLiteral("Impossible Amortization");
 
 // The six fields' texts, Text1 .. Text6.
 using Fields = QStringList;
-
-bool topmost(const QWidget& window)
-{
-    return window.windowHandle() && window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
-}
 
 // Stands in for the desktop's default handler of files and web pages
 // while it lives, and records the addresses handed to it.
@@ -134,16 +130,6 @@ QPalette darkPalette()
     return palette;
 }
 
-// The offscreen platform cannot raise windows or pass size hints on, and
-// says so at every try; everything else is let through.
-QtMessageHandler g_testHandler = nullptr;
-void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
-        return;
-    g_testHandler(type, context, message);
-}
-
 } // namespace
 
 class TestForm1 : public QObject {
@@ -205,7 +191,7 @@ protected:
 private slots:
     void initTestCase()
     {
-        g_testHandler = qInstallMessageHandler(quietOffscreen);
+        installQuietOffscreen();
         m_originalStyleName = QApplication::style()->name();
         m_originalPalette = QApplication::palette();
     }

@@ -1,5 +1,6 @@
 #include "ui/conversion/conversao.h"
 #include "ui/main/form1.h"
+#include "widget_test_support.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,16 +30,6 @@ int runProgram(const std::function<void()>& start)
     return QApplication::exec();
 }
 
-// The offscreen platform cannot raise windows or pass size hints on, and
-// says so at every try; everything else is let through.
-QtMessageHandler g_testHandler = nullptr;
-void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
-        return;
-    g_testHandler(type, context, message);
-}
-
 } // namespace
 
 // How the program ends: File, Exit at once; otherwise when the last of its
@@ -49,7 +40,7 @@ class TestForm1Lifecycle : public QObject {
 private slots:
     void initTestCase()
     {
-        g_testHandler = qInstallMessageHandler(quietOffscreen);
+        installQuietOffscreen();
         QVERIFY(QApplication::quitOnLastWindowClosed());
     }
 

@@ -2,14 +2,13 @@
 
 #include "calc/number_text.h"
 #include "calc/rate_conversion.h"
+#include "ui/controls.h"
 #include "ui/main/form1.h"
 #include "ui/number_symbols_qt.h"
 
-#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPalette>
 #include <QPushButton>
 
 #include <array>
@@ -17,55 +16,9 @@
 
 namespace {
 
-// Layout unit: a twip is 1/1440 inch, 15 to a pixel at 96 dots per inch.
-// Every position and size of the window is a whole number of pixels.
-constexpr int px(int twips) { return twips / 15; }
-
-QRect twipRect(int left, int top, int width, int height)
-{
-    return QRect(px(left), px(top), px(width), px(height));
-}
-
 // Portuguese messages, as the window has always shown them.
 QString onlyOneRateMessage() { return QStringLiteral("Somente uma das caixas deve conter uma taxa"); }
 QString invalidCharacterMessage() { return QStringLiteral("Caractere Inválido num campo de Entrada"); }
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
-// A rate field: right-aligned, black on white whatever the theme.
-QLineEdit* makeField(QWidget* parent, const char* name, const QString& accessibleName, const QRect& geometry)
-{
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(QLatin1String(name));
-    field->setGeometry(geometry);
-    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    field->setAccessibleName(accessibleName);
-    QPalette palette = field->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::Base, Qt::white);
-        palette.setColor(group, QPalette::Text, Qt::black);
-    }
-    field->setPalette(palette);
-    return field;
-}
-
-// No button answers Enter or Esc for the window.
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(geometry);
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    return button;
-}
 
 QPushButton* makePasteButton(QWidget* parent, const char* name, const QString& period, const QRect& geometry)
 {
@@ -89,33 +42,29 @@ Conversao::Conversao(Form1& main)
     // does, so closing the main window first leaves it at work.
     setAttribute(Qt::WA_QuitOnClose);
     setWindowTitle(QStringLiteral("Interest Rates by Period"));
-    setFixedSize(px(3570), px(2745));
+    setFixedSize(twipsRect(0, 0, 3570, 2745).size());
 
-    // The layout was drawn for an 8-point dialog font; this one has its widths.
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSizeF(8.25);
-    font.setWeight(QFont::Normal);
-    setFont(font);
+    setFont(controlFont());
 
-    Label1 = makeLabel(this, "Label1", QStringLiteral("Period"), twipRect(240, 240, 735, 255));
-    Label5 = makeLabel(this, "Label5", QStringLiteral("Interest Rate"), twipRect(1080, 240, 1095, 255));
-    Label6 = makeLabel(this, "Label6", QStringLiteral("Paste"), twipRect(3120, 240, 495, 255));
+    Label1 = makeLabel(this, "Label1", QStringLiteral("Period"), twipsRect(240, 240, 735, 255));
+    Label5 = makeLabel(this, "Label5", QStringLiteral("Interest Rate"), twipsRect(1080, 240, 1095, 255));
+    Label6 = makeLabel(this, "Label6", QStringLiteral("Paste"), twipsRect(3120, 240, 495, 255));
 
-    Label2 = makeLabel(this, "Label2", QStringLiteral("Daily"), twipRect(240, 600, 615, 255));
-    Text1 = makeField(this, "Text1", QStringLiteral("Daily"), twipRect(960, 600, 1935, 285));
-    Command4 = makePasteButton(this, "Command4", QStringLiteral("Daily"), twipRect(3120, 600, 255, 255));
+    Label2 = makeLabel(this, "Label2", QStringLiteral("Daily"), twipsRect(240, 600, 615, 255));
+    Text1 = makeField(this, "Text1", QStringLiteral("Daily"), twipsRect(960, 600, 1935, 285));
+    Command4 = makePasteButton(this, "Command4", QStringLiteral("Daily"), twipsRect(3120, 600, 255, 255));
 
-    Label3 = makeLabel(this, "Label3", QStringLiteral("Monthly"), twipRect(240, 1080, 615, 255));
-    Text2 = makeField(this, "Text2", QStringLiteral("Monthly"), twipRect(960, 1080, 1935, 285));
-    Command5 = makePasteButton(this, "Command5", QStringLiteral("Monthly"), twipRect(3120, 1080, 255, 255));
+    Label3 = makeLabel(this, "Label3", QStringLiteral("Monthly"), twipsRect(240, 1080, 615, 255));
+    Text2 = makeField(this, "Text2", QStringLiteral("Monthly"), twipsRect(960, 1080, 1935, 285));
+    Command5 = makePasteButton(this, "Command5", QStringLiteral("Monthly"), twipsRect(3120, 1080, 255, 255));
 
-    Label4 = makeLabel(this, "Label4", QStringLiteral("Yearly"), twipRect(240, 1560, 615, 255));
-    Text3 = makeField(this, "Text3", QStringLiteral("Yearly"), twipRect(960, 1560, 1935, 285));
-    Command6 = makePasteButton(this, "Command6", QStringLiteral("Yearly"), twipRect(3120, 1560, 255, 255));
+    Label4 = makeLabel(this, "Label4", QStringLiteral("Yearly"), twipsRect(240, 1560, 615, 255));
+    Text3 = makeField(this, "Text3", QStringLiteral("Yearly"), twipsRect(960, 1560, 1935, 285));
+    Command6 = makePasteButton(this, "Command6", QStringLiteral("Yearly"), twipsRect(3120, 1560, 255, 255));
 
-    Command2 = makeButton(this, "Command2", QStringLiteral("Clear"), twipRect(240, 2160, 855, 375));
-    Command3 = makeButton(this, "Command3", QStringLiteral("Calculate"), twipRect(1320, 2160, 975, 375));
-    Command1 = makeButton(this, "Command1", QStringLiteral("Exit"), twipRect(2520, 2160, 855, 375));
+    Command2 = makeButton(this, "Command2", QStringLiteral("Clear"), twipsRect(240, 2160, 855, 375));
+    Command3 = makeButton(this, "Command3", QStringLiteral("Calculate"), twipsRect(1320, 2160, 975, 375));
+    Command1 = makeButton(this, "Command1", QStringLiteral("Exit"), twipsRect(2520, 2160, 855, 375));
 
     QWidget::setTabOrder(Text1, Text2);
     QWidget::setTabOrder(Text2, Text3);

@@ -1,7 +1,7 @@
 #include "ui/main/about.h"
 
+#include "ui/controls.h"
 #include "ui/main/alw_on_top.h"
-#include "ui/main/layout_units.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,12 +13,9 @@ namespace {
 
 const QColor blue(0, 0, 255);
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
+QLabel* makeBlueLabel(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
 {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QLabel* label = makeLabel(parent, name, caption, geometry);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, blue);
     label->setPalette(palette);
@@ -49,10 +46,10 @@ About::About(QWidget& main)
     Picture1->setAutoFillBackground(true);
     Picture1->setAccessibleName(QStringLiteral("Program icon"));
 
-    Label1 = makeLabel(this, "Label1", QStringLiteral("Tavrin Financial Calculator"), twipsRect(960, 240, 2895, 255));
-    Label5 = makeLabel(this, "Label5", QStringLiteral("For Windows 95, 98, ME, NT e 2000"),
+    Label1 = makeBlueLabel(this, "Label1", QStringLiteral("Tavrin Financial Calculator"), twipsRect(960, 240, 2895, 255));
+    Label5 = makeBlueLabel(this, "Label5", QStringLiteral("For Windows 95, 98, ME, NT e 2000"),
                        twipsRect(960, 480, 3255, 255));
-    Label2 = makeLabel(this, "Label2", QStringLiteral("Version 1.5.2"), twipsRect(240, 840, 1095, 255));
+    Label2 = makeBlueLabel(this, "Label2", QStringLiteral("Version 1.5.2"), twipsRect(240, 840, 1095, 255));
 
     Command1 = new QPushButton(QStringLiteral("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));

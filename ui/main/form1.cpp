@@ -1,11 +1,11 @@
 #include "ui/main/form1.h"
 
 #include "calc/calculation.h"
+#include "ui/controls.h"
 #include "ui/conversion/conversao.h"
 #include "ui/main/about.h"
 #include "ui/main/alw_on_top.h"
 #include "ui/main/call_ext_url.h"
-#include "ui/main/layout_units.h"
 #include "ui/main/rule_line.h"
 #include "ui/main/wrapping_check_box.h"
 #include "ui/number_symbols_qt.h"
@@ -43,38 +43,6 @@ const char* const localManual = "EP_US.htm";
 // or a message.
 const QColor white(255, 255, 255);
 const QColor yellow(255, 255, 0);
-
-// A field shows black text on its background in any theme, dark ones too.
-void paintField(QWidget* field, const QColor& background)
-{
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, background);
-    palette.setColor(QPalette::Text, Qt::black);
-    field->setPalette(palette);
-}
-
-QLineEdit* makeField(QWidget* parent, const char* name, const QString& accessibleName, const QRect& geometry)
-{
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(QLatin1String(name));
-    field->setGeometry(geometry);
-    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    field->setAccessibleName(accessibleName);
-    paintField(field, white);
-    return field;
-}
-
-// No button of the window answers Enter or Esc for it.
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(geometry);
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    button->setAccessibleName(caption);
-    return button;
-}
 
 } // namespace
 
