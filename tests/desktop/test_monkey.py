@@ -284,12 +284,22 @@ class MonkeyTest(unittest.TestCase):
             # whatever windows are still open.
             if self.rng_leaves_conversion_open(rng, monkey):
                 monkey.note("close", "the conversion window stays open for Exit")
-            desktop.activate(window.window_id)
             file_menu = monkey.menus["File"]
-            desktop.click(*centre(extents(file_menu)))
             popup = file_menu.getChildAtIndex(0)
-            poll(lambda: extents(popup)[2] > 0 and extents(popup)[0] > 0, timeout=10,
-                 what="the File menu to open")
+            for attempt in range(3):
+                # A dialog from a click still on its way may come up late
+                # and hold the menu: close it and try again.
+                monkey.close_dialogs()
+                desktop.activate(window.window_id)
+                desktop.click(*centre(extents(file_menu)))
+                try:
+                    poll(lambda: extents(popup)[2] > 0 and extents(popup)[0] > 0, timeout=5,
+                         what="the File menu to open")
+                    break
+                except SessionError:
+                    if attempt == 2:
+                        raise
+                    desktop.key("Escape")
             exit_item = next(popup.getChildAtIndex(i) for i in range(popup.childCount)
                              if popup.getChildAtIndex(i).name == "Exit")
             desktop.click(*centre(extents(exit_item)))
