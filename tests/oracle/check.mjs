@@ -334,7 +334,7 @@ function agrees(engineText, oracleValue, decimals) {
   return Math.abs(engineShown - oracleValue) <= half * (1 + 1e-12) + 1e-9 * Math.abs(oracleValue);
 }
 
-function expectationOf(optionValue, profile, fields) {
+function expectationOf(profile, fields) {
   const v = inputsOf(fields);
   const result = profile.oracle(v);
   if (typeof result === 'object') return result;
@@ -385,8 +385,7 @@ const fail = (message) => {
 const profileOf = (optionValue, fields) =>
   profiles.find((p) => {
     if (p.option !== optionValue) return false;
-    const v = inputsOf(fields);
-    const given = { PV: v.PV, n: v.n, DP: v.DP, PMT: v.PMT, FV: v.FV };
+    const given = inputsOf(fields);
     switch (p.name.slice(0, 2)) {
       case '1a': return given.PMT === 0 && given.FV > 0;
       case '1b': return given.FV === 0 && given.PMT > 0 && given.n > 0;
@@ -413,7 +412,7 @@ for (const [optionValue, fields, text] of worked) {
     fail(`worked value with no profile: ${describe({ option: optionValue, fields })}`);
     continue;
   }
-  const expected = expectationOf(optionValue, profile, fields);
+  const expected = expectationOf(profile, fields);
   const decimals = decimalsOf(optionValue);
   const oracleOk =
     typeof text === 'object'
@@ -430,7 +429,7 @@ for (const profile of profiles) {
     // The data must select this very profile; a draw that does not (an
     // amount that rounded to zero, say) is drawn again.
     if (profileOf(profile.option, fields) !== profile) continue;
-    cases.push({ option: profile.option, fields, profile, expected: expectationOf(profile.option, profile, fields) });
+    cases.push({ option: profile.option, fields, profile, expected: expectationOf(profile, fields) });
     ++drawn;
   }
 }
