@@ -1,3 +1,4 @@
+#include "ui/controls.h"
 #include "ui/main/form1.h"
 
 #include <QApplication>
@@ -9,6 +10,9 @@ int main(int argc, char* argv[])
     // The program ends when its last window closes, the conversion window
     // included; closing the main window only hides it.
     QApplication::setQuitOnLastWindowClosed(true);
+    // Every window, menu and message box in the one font of the controls:
+    // the program then loads a single font at start.
+    QApplication::setFont(controlFont());
 
     Form1 form;
     form.show();
