@@ -637,7 +637,9 @@ def press(accessible, action_name=None, wait_for_reply=True):
         action.doAction(index)
         return
     from gi.repository import Atspi  # pylint: disable=import-outside-toplevel
-    Atspi.set_timeout(200, _ATSPI_STARTUP_MS)
+    # Both limits short: during its first seconds a program's calls wait for
+    # the start-up limit, not the call limit.
+    Atspi.set_timeout(200, 200)
     try:
         action.doAction(index)
     except Exception:  # pylint: disable=broad-except - the reply never comes
