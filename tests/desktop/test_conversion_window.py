@@ -84,16 +84,17 @@ class ConversionWindow:
             raise SessionError(f"expected one conversion window, found {found}")
         return found[0]
 
+    def frames(self):
+        """The top-level accessibles of the program that are conversion windows."""
+        program = self.app.accessible()
+        return [child for child in (program.getChildAtIndex(i)
+                                    for i in range(program.childCount))
+                if child is not None and child.name == CONVERSION_TITLE]
+
     def frame(self):
         """The window's top-level accessible, a child of the program's."""
         if self._frame is None:
-            def top_level():
-                program = self.app.accessible()
-                return next((child for child in (program.getChildAtIndex(i)
-                                                 for i in range(program.childCount))
-                             if child is not None and child.name == CONVERSION_TITLE),
-                            None)
-            self._frame = poll(top_level, ignore=(Exception,),
+            self._frame = poll(lambda: next(iter(self.frames()), None), ignore=(Exception,),
                                what="the conversion window on the accessibility bus")
         return self._frame
 
@@ -147,14 +148,21 @@ class ConversionWindowTest(unittest.TestCase):
         poll(lambda: extents(popup)[2] > 0 and extents(popup)[0] > 0, timeout=5,
              ignore=(Exception,), what="the Tools menu to open after Alt+T")
         DESKTOP.key("c")
-        poll(lambda: DESKTOP.find_window(self.app.pid, CONVERSION_TITLE),
-             what="the conversion window after Alt+T, C")
-        return ConversionWindow(DESKTOP, self.app)
+        return self.wait_for_conversion_window("Alt+T, C")
 
     def open_by_menu_action(self):
         press(self.window.menu_item(OPEN_CONVERSION), "Press")
-        poll(lambda: DESKTOP.find_window(self.app.pid, CONVERSION_TITLE),
-             what="the conversion window after Tools > " + OPEN_CONVERSION)
+        return self.wait_for_conversion_window("Tools > " + OPEN_CONVERSION)
+
+    def wait_for_conversion_window(self, after):
+        """The conversion window, once shown and brought forward: the
+        program activates it, and that must be over before a test activates
+        another window."""
+        window = poll(lambda: DESKTOP.find_window(self.app.pid, CONVERSION_TITLE),
+                      what="the conversion window after " + after)
+        poll(lambda: DESKTOP.active_window() == window,
+             what=lambda: f"the conversion window to become active after {after} "
+                          f"(active: {DESKTOP.active_window()!r}, it is {window!r})")
         return ConversionWindow(DESKTOP, self.app)
 
     def compute_loan_rate(self):
@@ -226,13 +234,12 @@ class ConversionWindowTest(unittest.TestCase):
 
         # The menu again: the same window comes forward, its fields unchanged.
         before = conversion.texts()
-        again = self.open_by_menu_action()
+        DESKTOP.activate(self.main_id)
+        again = self.open_by_menu_action()  # waits until it comes forward
         self.assertEqual(again.windows(), [conversion_id],
                          "opening it again leaves exactly the one conversion window")
-        poll(lambda: DESKTOP.active_window() == conversion_id,
-             what="the conversion window to come forward")
-        self.assertEqual(again.windows(), [conversion_id],
-                         "still one conversion window once it came forward")
+        self.assertEqual(len(again.frames()), 1,
+                         "one conversion window on the accessibility bus")
         self.assertEqual(conversion.texts(), before,
                          "opening it again keeps the fields as they were")
 
@@ -277,7 +284,9 @@ class ConversionWindowTest(unittest.TestCase):
         DESKTOP.activate(self.main_id)
         DESKTOP.key("alt+F4")  # the window manager's close
         poll(lambda: DESKTOP.find_window(self.app.pid, TITLE) is None,
-             what="the main window to close")
+             what=lambda: "the main window to close by Alt+F4 (windows now: " +
+                          ", ".join(f"{hex(w)} {DESKTOP.window_title(w)!r}"
+                                    for w in DESKTOP.windows_of(self.app.pid)) + ")")
         self.assertIsNone(self.app.process.poll(),
                           "the program runs on while the conversion window is open")
         self.assertEqual(conversion.windows(), [conversion_id])
