@@ -662,6 +662,12 @@ def extents(accessible):
     return box.x, box.y, box.width, box.height
 
 
+def centre(box):
+    """The middle point of an (x, y, width, height) box."""
+    x, y, width, height = box
+    return x + width // 2, y + height // 2
+
+
 # ------------------------------------------------------------------- helpers
 def threading_main():
     import threading  # pylint: disable=import-outside-toplevel

@@ -16,7 +16,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from session import (ROLE_PUSH_BUTTON, Session, SessionError,  # noqa: E402
+from session import (centre, ROLE_PUSH_BUTTON, Session, SessionError,  # noqa: E402
                      extents, has_state, poll, press, program_argument,
                      run_tests)
 from tavrin_window import start_tavrin  # noqa: E402
@@ -45,11 +45,6 @@ def setUpModule():
 
 def tearDownModule():
     DESKTOP.close()
-
-
-def centre(box):
-    x, y, width, height = box
-    return x + width // 2, y + height // 2
 
 
 def inside(point, box):

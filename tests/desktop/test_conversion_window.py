@@ -12,7 +12,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from session import (ROLE_MENU_ITEM, ROLE_PUSH_BUTTON, ROLE_TEXT, Session,  # noqa: E402
+from session import (centre, ROLE_MENU_ITEM, ROLE_PUSH_BUTTON, ROLE_TEXT, Session,  # noqa: E402
                      SessionError, extents, poll, press, program_argument,
                      run_tests, set_text, text)
 from tavrin_window import TITLE, start_tavrin  # noqa: E402
@@ -57,11 +57,6 @@ def setUpModule():
 
 def tearDownModule():
     DESKTOP.close()
-
-
-def centre(box):
-    x, y, width, height = box
-    return x + width // 2, y + height // 2
 
 
 class ConversionWindow:

@@ -26,9 +26,9 @@ from collections import Counter
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from session import (ROLE_PUSH_BUTTON, ROLE_TEXT, Session,  # noqa: E402
+from session import (centre, ROLE_PUSH_BUTTON, ROLE_TEXT, Session,  # noqa: E402
                      SessionError, extents, poll, program_argument, run_tests)
-from tavrin_window import QUANTITIES, TITLE, start_tavrin  # noqa: E402
+from tavrin_window import QUANTITIES, start_tavrin  # noqa: E402
 
 SEED = int(os.environ.get("TAVRIN_MONKEY_SEED", time.time_ns() % 2**31))
 ACTIONS = int(os.environ.get("TAVRIN_MONKEY_ACTIONS", "120"))
@@ -68,11 +68,6 @@ def random_text(rng):
             text = sign + whole + ("." + fraction if fraction else "")
         return text
     return "".join(rng.choice(CHARACTERS) for _ in range(rng.randint(1, 12)))
-
-
-def centre(box):
-    x, y, width, height = box
-    return x + width // 2, y + height // 2
 
 
 class Monkey:

@@ -4,10 +4,10 @@
 #include "ui/conversion/conversao.h"
 #include "ui/main/form1.h"
 #include "ui/number_symbols_qt.h"
+#include "widget_test_support.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,41 +40,28 @@ struct SeenBox {
 };
 
 // Runs `action`, which may open a modal message box; the box is read and
-// closed with its OK button from a timer. A box that never comes leaves
-// `seen` false; any other modal window that stays up is closed after a
-// bounded wait so that no test can hang.
+// closed with its OK button. A box that never comes leaves `seen` false.
 SeenBox runClosingMessageBox(const std::function<void()>& action)
 {
     SeenBox seen;
-    QTimer poll;
-    poll.setInterval(10);
-    QElapsedTimer clock;
-    clock.start();
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            poll.stop();
-            seen.seen = true;
-            seen.title = box->windowTitle();
-            seen.text = box->text();
-            seen.icon = box->icon();
-            seen.iconPixmapEmpty = box->iconPixmap().isNull();
-            for (QAbstractButton* button : box->buttons())
-                seen.buttons.append(box->standardButton(button));
-            seen.modality = box->windowModality();
-            if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-                ok->click();
-            else
-                box->done(0);
-        } else if (clock.elapsed() > 5000) {
-            poll.stop();
-            if (modal)
-                modal->close();
-        }
+    runWithModal(action, [&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box)
+            return false;
+        seen.seen = true;
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        seen.iconPixmapEmpty = box->iconPixmap().isNull();
+        for (QAbstractButton* button : box->buttons())
+            seen.buttons.append(box->standardButton(button));
+        seen.modality = box->windowModality();
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            ok->click();
+        else
+            box->done(0);
+        return true;
     });
-    poll.start();
-    action();
-    poll.stop();
     return seen;
 }
 

@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
@@ -73,32 +72,19 @@ public slots:
 };
 
 // Runs `action`, which opens the About window modal and returns when it
-// closes; `onOpen` sees the window while it is modal and must close it. A
-// window that `onOpen` leaves open is closed after a bounded wait, and so is
-// any modal window other than About, so that no test can hang. Returns
-// whether the About window was seen.
+// closes; `onOpen` sees the window while it is modal and must close it.
+// Returns whether the About window was seen.
 bool withModalAbout(const std::function<void()>& action, const std::function<void(About&)>& onOpen)
 {
     bool seen = false;
-    QTimer poll;
-    poll.setInterval(10);
-    QElapsedTimer clock;
-    clock.start();
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* about = qobject_cast<About*>(modal); about && !seen) {
-            seen = true;
-            onOpen(*about);
-            clock.restart();
-        } else if (modal && clock.elapsed() > 3000) {
-            modal->close();
-        } else if (!modal && (seen || clock.elapsed() > 5000)) {
-            poll.stop();
-        }
+    runWithModal(action, [&](QWidget* modal) {
+        auto* about = qobject_cast<About*>(modal);
+        if (!about || seen)
+            return false;
+        seen = true;
+        onOpen(*about);
+        return true;
     });
-    poll.start();
-    action();
-    poll.stop();
     return seen;
 }
 
