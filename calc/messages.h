@@ -1,0 +1,20 @@
+#pragma once
+
+// The program's user-visible English texts that the engine's callers word
+// its reports with. They live in one place for every face of the engine: the
+// command-line program prints `source` word for word, and the windows pass
+// `context` and `source` to QCoreApplication::translate(), so each text is
+// translated where a catalog has it and shown as it stands otherwise.
+//
+// TAVRIN_TR_NOOP marks a text for the translation tools (lupdate reads it as
+// QT_TRANSLATE_NOOP) without making the engine depend on Qt.
+#define TAVRIN_TR_NOOP(context, source) context, source
+
+namespace calc {
+
+struct Message {
+    const char* context = "";
+    const char* source = "";
+};
+
+} // namespace calc
