@@ -27,7 +27,7 @@ double readField(const std::string& text, double blank, const NumberSymbols& sym
         return blank;
     const auto value = parseNumber(text, symbols);
     if (!value)
-        throw ArithmeticFault{};
+        throw InvalidInputFault{};
     return *value;
 }
 
@@ -166,16 +166,20 @@ void solveFutureValue(CalcValues& v)
 
 // Interest rate: 5a and 5b by search, 5c in closed form. Returns the rate
 // per period as a fraction.
-double solveInterestRate(CalcValues& v, int* steps)
+double solveInterestRate(CalcValues& v, int& steps)
 {
     const double PV = v.PresentValue, n = v.NumPeriods, DP = v.DownPayment;
     const double PMT = v.Installment, FV = v.FutureValue;
     double r = 0.0;
     if (PV > 0 && FV == 0 && PMT > 0) {
-        r = searchPurchaseRate(PV, n, DP, PMT, steps);
+        const RateSearchResult found = searchPurchaseRate(PV, n, DP, PMT);
+        r = found.rate;
+        steps = found.steps;
         v.Solved = true;
     } else if (PV == 0 && FV > 0 && n > 0 && PMT > 0) {
-        r = searchSavingsRate(n, DP, PMT, FV, steps);
+        const RateSearchResult found = searchSavingsRate(n, DP, PMT, FV);
+        r = found.rate;
+        steps = found.steps;
         v.Solved = true;
     } else if (PV > 0 && FV > 0 && n > 0 && PMT == 0 && DP == 0) {
         r = sub(pow(div(FV, PV), div(1, n)), 1);
@@ -238,7 +242,7 @@ Outcome Profiles(int ValOption, const FieldTexts& fields, const NumberSymbols& s
             value = v.Installment;
             break;
         case Quantity::InterestRate: {
-            const double r = solveInterestRate(v, &out.steps);
+            const double r = solveInterestRate(v, out.steps);
             if (v.Solved) {
                 value = mul(r, 100);
                 out.Taxa = value;
@@ -260,7 +264,7 @@ Outcome Profiles(int ValOption, const FieldTexts& fields, const NumberSymbols& s
         out.field = ValOption;
         out.value = value;
         out.text = threeDecimals ? formatCountOrRate(value, symbols) : formatMoney(value, symbols);
-    } catch (const ArithmeticFault&) {
+    } catch (const InvalidInputFault&) {
         out.report = Report::InvalidInput;
     } catch (const ImpossibleAmortizationSignal&) {
         out.report = Report::ImpossibleAmortization;

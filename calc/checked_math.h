@@ -1,20 +1,18 @@
 #pragma once
 
+#include "calc/fault.h"
+
 #include <cmath>
 
-namespace calc {
-
-// Thrown by the checked operations below where an IEEE operation would
-// divide by zero, overflow or be invalid. A calculation catches it in one
-// place and reports invalid input. Underflow and rounding are not faults.
-struct ArithmeticFault {};
-
-namespace checked {
+// Arithmetic that throws InvalidInputFault where an IEEE operation would
+// divide by zero, overflow or be invalid. Underflow and rounding are not
+// faults.
+namespace calc::checked {
 
 inline double finite(double x)
 {
     if (!std::isfinite(x))
-        throw ArithmeticFault{};
+        throw InvalidInputFault{};
     return x;
 }
 
@@ -25,7 +23,7 @@ inline double mul(double a, double b) { return finite(a * b); }
 inline double div(double a, double b)
 {
     if (b == 0.0)
-        throw ArithmeticFault{};
+        throw InvalidInputFault{};
     return finite(a / b);
 }
 
@@ -34,9 +32,9 @@ inline double div(double a, double b)
 inline double pow(double base, double exponent)
 {
     if (base < 0.0 && std::trunc(exponent) != exponent)
-        throw ArithmeticFault{};
+        throw InvalidInputFault{};
     if (base == 0.0 && exponent < 0.0)
-        throw ArithmeticFault{};
+        throw InvalidInputFault{};
     return finite(std::pow(base, exponent));
 }
 
@@ -44,9 +42,8 @@ inline double pow(double base, double exponent)
 inline double log(double x)
 {
     if (!(x > 0.0))
-        throw ArithmeticFault{};
+        throw InvalidInputFault{};
     return finite(std::log(x));
 }
 
-} // namespace checked
-} // namespace calc
+} // namespace calc::checked

@@ -1,5 +1,6 @@
 #include "calc/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -90,8 +91,11 @@ std::optional<double> parseNumber(std::string_view text, const NumberSymbols& sy
     if (intDigits.empty() && fracDigits.empty())
         return std::nullopt;
 
-    // Exponent, saturated far beyond any double so that huge digit strings
-    // cannot overflow the counter.
+    // Exponent, saturated far beyond any double and any length of digit
+    // string, so that the counter cannot overflow and a long exponent is
+    // never cut to a different one: 1e1000050 stays beyond the range even
+    // after a million leading zeros.
+    constexpr long long kSaturated = 1'000'000'000'000'000;
     long long exponent = 0;
     if (!rest.empty() && (rest.front() == 'e' || rest.front() == 'E')) {
         rest.remove_prefix(1);
@@ -103,8 +107,7 @@ std::optional<double> parseNumber(std::string_view text, const NumberSymbols& sy
         if (rest.empty() || !isDigit(rest.front()))
             return std::nullopt;
         while (!rest.empty() && isDigit(rest.front())) {
-            if (exponent < 1'000'000)
-                exponent = exponent * 10 + (rest.front() - '0');
+            exponent = std::min(kSaturated, exponent * 10 + (rest.front() - '0'));
             rest.remove_prefix(1);
         }
         if (expNegative)
@@ -201,7 +204,10 @@ std::string formatGeneral(double value, const NumberSymbols& symbols)
         return "0";
     char buffer[64];
     const double magnitude = std::fabs(value);
-    const bool exponentForm = magnitude < 1e-5 || magnitude >= 1e15;
+    // From 1e15 on the 15 digits need an exponent. Below 1e-4 the general
+    // form of to_chars switches to the exponent form by itself, as %g does;
+    // the scientific form asked for here writes the same digits.
+    const bool exponentForm = magnitude < 1e-4 || magnitude >= 1e15;
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
                                       exponentForm ? std::chars_format::scientific
                                                    : std::chars_format::general,

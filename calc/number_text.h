@@ -38,7 +38,7 @@ inline std::string formatCountOrRate(double value, const NumberSymbols& symbols)
 }
 
 // The general text of a number: at most 15 significant digits, no trailing
-// zeros, no grouping, exponent form ("1.5E+286", "2.5E-07") below 1e-5 and
+// zeros, no grouping, exponent form ("1.5E+286", "2.5E-05") below 1e-4 and
 // from 1e15 on. The value must be finite.
 std::string formatGeneral(double value, const NumberSymbols& symbols);
 

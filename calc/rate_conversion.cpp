@@ -85,7 +85,7 @@ RateConversion convertRates(const std::array<std::string, 3>& fields, const Numb
             rates[kDaily] = targetRate(f, perYearOfDay);
             break;
         }
-    } catch (const ArithmeticFault&) {
+    } catch (const InvalidInputFault&) {
         conversion.status = RateConversion::Status::InvalidInput;
         return conversion;
     }

@@ -2,14 +2,21 @@
 
 namespace calc {
 
-// The rate per period (a fraction) of a purchase on installments: PMT pays
-// off PV - DP in n periods. Throws ArithmeticFault where no rate above -100 %
-// fits, on PV = DP or n = 0, and past the step bound.
-double searchPurchaseRate(double PV, double n, double DP, double PMT, int* steps);
+// A rate per period (a fraction: 0.05 is 5 %) and the steps the search took
+// to find it, over both of its phases.
+struct RateSearchResult {
+    double rate = 0.0;
+    int steps = 0;
+};
 
-// The rate per period of a savings plan: a deposit DP and n installments PMT
-// accumulate FV. Throws ArithmeticFault as above.
-double searchSavingsRate(double n, double DP, double PMT, double FV, int* steps);
+// The rate of a purchase on installments: PMT pays off PV - DP in n periods.
+// Throws InvalidInput where no rate above -100 % fits, on PV = DP or n = 0,
+// and past the step bound.
+RateSearchResult searchPurchaseRate(double PV, double n, double DP, double PMT);
+
+// The rate of a savings plan: a deposit DP and n installments PMT
+// accumulate FV. Throws InvalidInput as above.
+RateSearchResult searchSavingsRate(double n, double DP, double PMT, double FV);
 
 // The most steps a search may take; the next one is a fault.
 inline constexpr int kMaxSearchSteps = 32767;

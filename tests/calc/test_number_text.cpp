@@ -103,6 +103,13 @@ void TestNumberText::parsesNumbers_data()
     addSymbolRows("exponent without digits", "1e", 0, false);
     addSymbolRows("beyond the double range", "1e309", 0, false);
     addSymbolRows("huge exponent", "1e99999999999999999999", 0, false);
+    // A long exponent saturates and is never cut to a shorter one: after a
+    // million leading zeros, e10000050 is still far beyond the range, and
+    // e-10000050 after a million digits far below it, not 1e4 and 1e-5.
+    addSymbolRows("long exponent after many zeros",
+                  "0." + std::string(1'000'000, '0') + "1e10000050", 0, false);
+    addSymbolRows("long negative exponent after many digits",
+                  "1" + std::string(1'000'000, '0') + "e-10000050", 0, true);
     addSymbolRows("inf", "inf", 0, false);
     addSymbolRows("nan", "nan", 0, false);
     addSymbolRows("hexadecimal", "0x1A", 0, false);
@@ -229,6 +236,7 @@ void TestNumberText::formatsGeneral_data()
     QTest::newRow("1e15") << 1e15 << std::string("1E+15");
     QTest::newRow("small in exponent form") << 2.5e-7 << std::string("2.5E-07");
     QTest::newRow("smallest plain") << 0.0001 << std::string("0.0001");
+    QTest::newRow("just below the smallest plain") << 0.00009 << std::string("9E-05");
     QTest::newRow("negative exponent form") << -1.25e-300 << std::string("-1.25E-300");
     QTest::newRow("largest double is cut, not rounded past the range")
         << 1.7976931348623157e308 << std::string("1.79769313486231E+308");

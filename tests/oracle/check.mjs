@@ -130,6 +130,17 @@ function savingsRate({ n, DP, PMT, FV }) {
   return bisect((r) => saved(r) - FV, justAboveMinus100, 1);
 }
 
+// Whether a rate fits a savings plan: formulajs's future value of the deposit
+// and the installments at that rate is FV, to 1e-9 of the largest amount
+// involved. A plan with a withdrawal may have two rates; the engine's must
+// be one of them.
+function savingsHolds({ n, DP, PMT, FV: FVv }, r) {
+  if (!(r > -1)) return false;
+  const deposit = DP * Math.pow(1 + r, n);
+  const scale = Math.max(Math.abs(deposit), Math.abs(deposit - FV(r, n, -PMT, -DP)), FVv);
+  return Math.abs(FV(r, n, -PMT, -DP) - FVv) <= 1e-9 * scale;
+}
+
 // Single sum: PV grows to FV in n periods.
 function singleSumRate({ PV, n, FV }) {
   return bisect((r) => PV * Math.pow(1 + r, n) - FV, -1, 1);
@@ -218,7 +229,8 @@ const profiles = [
     fields: () => {
       for (;;) {
         const PVv = amount();
-        const DP = chance(0.5) ? 0 : PVv * uniform(0, 0.9);
+        // A down payment of either sign: a negative one adds to the amount financed.
+        const DP = chance(0.5) ? 0 : PVv * uniform(chance(0.3) ? -1 : 0, 0.9);
         const n = maybe(0.9, periodsText);
         const nv = read(n, 1);
         const r = uniform(-0.5, 1);
@@ -236,7 +248,9 @@ const profiles = [
       for (;;) {
         const n = periodsText();
         const nv = read(n, 1);
-        const DP = chance(0.5) ? 0 : amount();
+        // A negative deposit (a withdrawal now) makes the accumulated sum
+        // rise and fall again with the rate, so that two rates may fit.
+        const DP = chance(0.5) ? 0 : chance(0.3) ? -amount() : amount();
         const PMTv = amount();
         const r = uniform(-0.5, 1);
         const FVv = DP * (growthMinusOne(r, nv) + 1) + (PMTv * growthMinusOne(r, nv)) / r;
@@ -247,7 +261,7 @@ const profiles = [
         return [blankOrZero(), n, DP === 0 ? blankOrZero() : withCents(DP), withCents(PMTv), maybe(0.3, rateText), fvText];
       }
     },
-    oracle: (v) => 100 * savingsRate(v),
+    oracle: (v) => (v.DP < 0 ? { satisfies: (percent) => savingsHolds(v, percent / 100) } : 100 * savingsRate(v)),
   },
   {
     name: '5c rate of a single sum',
@@ -337,7 +351,7 @@ function agrees(engineText, oracleValue, decimals) {
 function expectationOf(profile, fields) {
   const v = inputsOf(fields);
   const result = profile.oracle(v);
-  if (typeof result === 'object') return result;
+  if (typeof result === 'object') return result; // a report, or a test the result must pass
   if (!Number.isFinite(result)) return { report: 'InvalidInput' };
   return { value: result };
 }
@@ -363,6 +377,10 @@ function runDriver(cases) {
 }
 
 function judge(engine, expected, decimals) {
+  if (expected.satisfies !== undefined) {
+    if (engine.report !== undefined) return 'expected a rate: the data were made from one';
+    return expected.satisfies(engine.value) ? null : 'the rate does not fit the data';
+  }
   if (expected.report !== undefined)
     return engine.report === expected.report ? null : `expected the report ${expected.report}`;
   if (engine.report !== undefined) return `expected ${shown(expected.value, decimals)} (${expected.value})`;
