@@ -96,14 +96,24 @@ std::string formatCents(std::int64_t cents, const NumberSymbols& symbols)
     return out;
 }
 
-std::string formatScheduleCell(const Schedule& schedule, std::size_t row, ScheduleColumn column,
-                               const NumberSymbols& symbols)
+namespace {
+
+void appendCell(std::string& out, const Schedule& schedule, std::size_t row, ScheduleColumn column,
+                const NumberSymbols& symbols)
 {
-    std::string out;
     if (column == ScheduleColumn::Period)
         appendInteger(out, schedule.cell(row, column));
     else
         appendCents(out, schedule.cell(row, column), symbols.decimal, symbols.grouping);
+}
+
+} // namespace
+
+std::string formatScheduleCell(const Schedule& schedule, std::size_t row, ScheduleColumn column,
+                               const NumberSymbols& symbols)
+{
+    std::string out;
+    appendCell(out, schedule, row, column, symbols);
     return out;
 }
 
@@ -210,7 +220,8 @@ std::string scheduleTable(const Schedule& schedule, int periodsPerYear, const Nu
     std::string cell;
     for (std::size_t r = 0; r < schedule.rowCount(); ++r) {
         for (std::size_t c = 0; c < columns.size(); ++c) {
-            cell = formatScheduleCell(schedule, r, columns[c], symbols);
+            cell.clear();
+            appendCell(cell, schedule, r, columns[c], symbols);
             widths[c] = std::max(widths[c], displayWidth(cell));
         }
     }
@@ -230,7 +241,9 @@ std::string scheduleTable(const Schedule& schedule, int periodsPerYear, const Nu
         for (std::size_t c = 0; c < columns.size(); ++c) {
             if (c > 0)
                 out += kGap;
-            appendPadded(out, formatScheduleCell(schedule, r, columns[c], symbols), widths[c], true);
+            cell.clear();
+            appendCell(cell, schedule, r, columns[c], symbols);
+            appendPadded(out, cell, widths[c], true);
         }
         out += '\n';
     }
