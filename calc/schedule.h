@@ -119,6 +119,10 @@ struct Schedule {
 // future value) read as a calculation reads them. The future value plays no
 // part but must be a number, as in a calculation. On a problem nothing is
 // listed.
+// A fractional number of periods: a loan lists the number rounded up and its
+// last payment clears the balance; a savings plan or a single sum lists the
+// whole periods and then one row for the part of a period, which earns
+// compound interest for that part only and takes no deposit.
 Schedule buildSchedule(const FieldTexts& fields, const NumberSymbols& symbols);
 
 // The periods per year a user may choose for the yearly cost, and the default.
