@@ -1,0 +1,452 @@
+#include "calc/schedule.h"
+
+#include "calc/number_text.h"
+
+#include <cmath>
+
+namespace calc {
+namespace {
+
+constexpr double kMaxCentsAsDouble = static_cast<double>(kMaxScheduleCents);
+
+// Leaves the building of a schedule when an amount outgrows the cents kept
+// exactly; caught once in buildSchedule.
+struct TooLarge {};
+
+std::int64_t checkedCents(double cents)
+{
+    if (!(std::fabs(cents) <= kMaxCentsAsDouble))
+        throw TooLarge{};
+    return static_cast<std::int64_t>(cents);
+}
+
+// Both operands are within kMaxScheduleCents, so the sum cannot overflow
+// before it is checked.
+std::int64_t plus(std::int64_t a, std::int64_t b)
+{
+    const std::int64_t sum = a + b;
+    if (sum > kMaxScheduleCents || sum < -kMaxScheduleCents)
+        throw TooLarge{};
+    return sum;
+}
+
+// An amount in whole cents, halves away from zero on the exact binary value,
+// so it is the amount the money pattern shows for the same value. The product
+// by 100 is rounded once; where it lands exactly on a half, its exact error
+// (fma) tells on which side of the half the true product lies.
+std::int64_t toCents(double value)
+{
+    const double scaled = value * 100.0;
+    if (!(std::fabs(scaled) <= kMaxCentsAsDouble))
+        throw TooLarge{};
+    double cents = std::round(scaled);
+    if (std::fabs(scaled - std::trunc(scaled)) == 0.5) {
+        const double error = std::fma(value, 100.0, -scaled);
+        if (scaled > 0 && error < 0)
+            cents -= 1;
+        else if (scaled < 0 && error > 0)
+            cents += 1;
+    }
+    return static_cast<std::int64_t>(cents);
+}
+
+// The interest of a balance: the balance in cents as a double times the
+// rate, in double precision, rounded to the cent with halves away from zero.
+std::int64_t interestOf(std::int64_t balance, double rate)
+{
+    return checkedCents(std::round(static_cast<double>(balance) * rate));
+}
+
+struct Fields {
+    double presentValue = 0, periods = 0, downPayment = 0, installment = 0, rate = 0;
+    bool periodsBlank = false;
+};
+
+std::optional<double> readField(const std::string& text, const NumberSymbols& symbols)
+{
+    if (text.empty())
+        return 0.0;
+    return parseNumber(text, symbols);
+}
+
+ScheduleProblem readFields(const FieldTexts& texts, const NumberSymbols& symbols, Fields& f)
+{
+    double* const targets[6] = {&f.presentValue, &f.periods, &f.downPayment, &f.installment, &f.rate, nullptr};
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        const auto value = readField(texts[k], symbols);
+        if (!value)
+            return ScheduleProblem::InvalidInput;
+        if (targets[k])
+            *targets[k] = *value;
+    }
+    f.periodsBlank = texts[1].empty();
+    if (f.periodsBlank)
+        return ScheduleProblem::PeriodsMissing;
+    if (!(f.periods > 0))
+        return ScheduleProblem::PeriodsNotPositive;
+    if (f.periods > kMaxSchedulePeriods)
+        return ScheduleProblem::TooManyPeriods;
+    if (f.rate < 0)
+        return ScheduleProblem::NegativeRate;
+    if (f.presentValue < 0 || f.downPayment < 0 || f.installment < 0)
+        return ScheduleProblem::NegativeAmount;
+    if (f.presentValue == 0 && f.installment == 0)
+        return ScheduleProblem::AmountsMissing;
+    if (f.installment == 0 && f.downPayment != 0)
+        return ScheduleProblem::DownPaymentWithoutInstallment;
+    if (f.presentValue > 0 && f.installment > 0 && f.downPayment >= f.presentValue)
+        return ScheduleProblem::NothingFinanced;
+    return ScheduleProblem::None;
+}
+
+// Installments at the end of each period; as many periods as the number of
+// periods rounded up. A payment that reaches what is owed (the balance and
+// its interest) pays exactly that and ends the schedule, and so does the
+// last period, so the last balance is always 0.
+void buildLoan(Schedule& s, const Fields& f)
+{
+    const std::int64_t presentValue = toCents(f.presentValue);
+    const std::int64_t downPayment = toCents(f.downPayment);
+    s.installment = toCents(f.installment);
+    s.startingBalance = presentValue - downPayment;
+    if (s.startingBalance <= 0)
+        throw ScheduleProblem::NothingFinanced; // a difference below a cent
+    const auto periods = static_cast<std::int32_t>(std::ceil(f.periods));
+
+    std::int64_t balance = s.startingBalance;
+    std::int64_t paid = 0, interestPaid = 0;
+    s.rows.reserve(static_cast<std::size_t>(periods));
+    for (std::int32_t k = 1; k <= periods; ++k) {
+        const std::int64_t interest = interestOf(balance, s.periodRate);
+        const std::int64_t owed = plus(balance, interest);
+        if (k == 1)
+            s.installmentBelowInterest = s.installment <= interest;
+        ScheduleRow row{k, s.installment, interest, 0, 0};
+        if (k == periods || s.installment >= owed) {
+            row.payment = owed;
+            s.lastPaymentAdjusted = owed != s.installment;
+        }
+        row.principal = row.payment - interest;
+        row.balance = plus(balance, -row.principal);
+        paid = plus(paid, row.payment);
+        interestPaid = plus(interestPaid, interest);
+        s.rows.push_back(row);
+        balance = row.balance;
+        if (balance == 0)
+            break;
+    }
+    ScheduleTotals& t = s.totals;
+    t.downPayment = downPayment;
+    t.amountFinanced = s.startingBalance;
+    t.numberOfPayments = static_cast<std::int64_t>(s.rows.size());
+    t.totalOfPayments = paid;
+    t.totalInterest = interestPaid;
+    t.totalPaid = plus(downPayment, paid);
+}
+
+// Savings plan and single sum. Each whole period earns the interest of its
+// opening balance and then takes the deposit, at the end of the period as in
+// a calculation. A fractional number of periods ends with one more row for
+// the part of a period: it earns compound interest for that part,
+// (1 + i)^f - 1, and takes no deposit, since deposits fall at the end of a
+// whole period. So a single sum ends at the calculation's future value,
+// give or take the cents rounded on the way.
+void buildGrowth(Schedule& s, const Fields& f)
+{
+    const std::int64_t deposit = s.kind == ScheduleKind::SavingsPlan ? toCents(f.installment) : 0;
+    s.installment = deposit;
+    s.startingBalance = toCents(s.kind == ScheduleKind::SavingsPlan ? f.downPayment : f.presentValue);
+    const double whole = std::floor(f.periods);
+    const auto wholePeriods = static_cast<std::int32_t>(whole);
+    const double fraction = f.periods - whole; // exact for a double
+    const std::int32_t count = wholePeriods + (fraction > 0 ? 1 : 0);
+    s.lastPeriodFraction = fraction > 0 ? fraction : 1.0;
+
+    std::int64_t balance = s.startingBalance;
+    std::int64_t deposited = s.startingBalance, interestEarned = 0;
+    s.rows.reserve(static_cast<std::size_t>(count));
+    for (std::int32_t k = 1; k <= count; ++k) {
+        const bool partial = k > wholePeriods;
+        const double rate = partial ? std::expm1(fraction * std::log1p(s.periodRate)) : s.periodRate;
+        const std::int64_t interest = interestOf(balance, rate);
+        const std::int64_t added = partial ? 0 : deposit;
+        balance = plus(plus(balance, interest), added);
+        deposited = plus(deposited, added);
+        interestEarned = plus(interestEarned, interest);
+        s.rows.push_back(ScheduleRow{k, added, interest, 0, balance});
+    }
+    ScheduleTotals& t = s.totals;
+    if (s.kind == ScheduleKind::SavingsPlan) {
+        t.downPayment = s.startingBalance;
+        t.totalDeposited = deposited;
+    }
+    t.totalInterest = interestEarned;
+    t.finalBalance = balance;
+}
+
+constexpr ScheduleColumn kLoanColumns[] = {ScheduleColumn::Period, ScheduleColumn::Payment,
+                                           ScheduleColumn::Interest, ScheduleColumn::Principal,
+                                           ScheduleColumn::Balance};
+constexpr ScheduleColumn kSavingsColumns[] = {ScheduleColumn::Period, ScheduleColumn::Deposit,
+                                              ScheduleColumn::Interest, ScheduleColumn::Balance};
+constexpr ScheduleColumn kSingleSumColumns[] = {ScheduleColumn::Period, ScheduleColumn::Interest,
+                                                ScheduleColumn::Balance};
+
+constexpr ScheduleFigure kLoanFigures[] = {ScheduleFigure::DownPayment,     ScheduleFigure::AmountFinanced,
+                                           ScheduleFigure::NumberOfPayments, ScheduleFigure::TotalOfPayments,
+                                           ScheduleFigure::TotalInterest,   ScheduleFigure::TotalPaid};
+constexpr ScheduleFigure kSavingsFigures[] = {ScheduleFigure::TotalDeposited, ScheduleFigure::TotalInterest,
+                                              ScheduleFigure::FinalBalance};
+constexpr ScheduleFigure kSingleSumFigures[] = {ScheduleFigure::TotalInterest, ScheduleFigure::FinalBalance};
+
+} // namespace
+
+std::span<const ScheduleColumn> scheduleColumns(ScheduleKind kind)
+{
+    switch (kind) {
+    case ScheduleKind::Loan:
+        return kLoanColumns;
+    case ScheduleKind::SavingsPlan:
+        return kSavingsColumns;
+    case ScheduleKind::SingleSum:
+        break;
+    }
+    return kSingleSumColumns;
+}
+
+std::span<const ScheduleFigure> scheduleFigures(ScheduleKind kind)
+{
+    switch (kind) {
+    case ScheduleKind::Loan:
+        return kLoanFigures;
+    case ScheduleKind::SavingsPlan:
+        return kSavingsFigures;
+    case ScheduleKind::SingleSum:
+        break;
+    }
+    return kSingleSumFigures;
+}
+
+std::int64_t Schedule::cell(std::size_t index, ScheduleColumn column) const
+{
+    const ScheduleRow& r = rows[index];
+    switch (column) {
+    case ScheduleColumn::Period:
+        return r.period;
+    case ScheduleColumn::Payment:
+    case ScheduleColumn::Deposit:
+        return r.payment;
+    case ScheduleColumn::Interest:
+        return r.interest;
+    case ScheduleColumn::Principal:
+        return r.principal;
+    case ScheduleColumn::Balance:
+        break;
+    }
+    return r.balance;
+}
+
+std::int64_t Schedule::figure(ScheduleFigure which) const
+{
+    switch (which) {
+    case ScheduleFigure::DownPayment:
+        return totals.downPayment;
+    case ScheduleFigure::AmountFinanced:
+        return totals.amountFinanced;
+    case ScheduleFigure::NumberOfPayments:
+        return totals.numberOfPayments;
+    case ScheduleFigure::TotalOfPayments:
+        return totals.totalOfPayments;
+    case ScheduleFigure::TotalInterest:
+        return totals.totalInterest;
+    case ScheduleFigure::TotalPaid:
+        return totals.totalPaid;
+    case ScheduleFigure::TotalDeposited:
+        return totals.totalDeposited;
+    case ScheduleFigure::FinalBalance:
+        break;
+    }
+    return totals.finalBalance;
+}
+
+std::vector<ScheduleWarning> Schedule::warnings() const
+{
+    std::vector<ScheduleWarning> out;
+    if (listed() && installmentBelowInterest)
+        out.push_back(ScheduleWarning::InstallmentBelowInterest);
+    return out;
+}
+
+Schedule buildSchedule(const FieldTexts& fields, const NumberSymbols& symbols)
+{
+    Schedule s;
+    Fields f;
+    s.problem = readFields(fields, symbols, f);
+    if (s.problem != ScheduleProblem::None)
+        return s;
+    s.periods = f.periods;
+    // No floor here, unlike a calculation: a tiny rate earns its tiny interest.
+    s.periodRate = f.rate * 0.01;
+    if (f.presentValue > 0 && f.installment > 0)
+        s.kind = ScheduleKind::Loan;
+    else if (f.installment > 0)
+        s.kind = ScheduleKind::SavingsPlan;
+    else
+        s.kind = ScheduleKind::SingleSum;
+    try {
+        if (s.kind == ScheduleKind::Loan)
+            buildLoan(s, f);
+        else
+            buildGrowth(s, f);
+    } catch (TooLarge) {
+        s.problem = ScheduleProblem::AmountTooLarge;
+    } catch (ScheduleProblem problem) {
+        s.problem = problem;
+    }
+    if (s.problem != ScheduleProblem::None) {
+        const double rate = s.periodRate;
+        const double periods = s.periods;
+        const ScheduleProblem problem = s.problem;
+        s = Schedule{};
+        s.problem = problem;
+        s.periodRate = rate;
+        s.periods = periods;
+    }
+    return s;
+}
+
+YearlyCost yearlyCost(double periodRate, int periodsPerYear)
+{
+    YearlyCost cost;
+    cost.periodsPerYear = periodsPerYear;
+    const double m = periodsPerYear;
+    const double nominal = periodRate * m;
+    if (std::isfinite(nominal))
+        cost.nominal = nominal;
+    // expm1 and log1p keep the digits of a small rate that 1 + i would lose.
+    const double effective = periodRate > -1 ? std::expm1(m * std::log1p(periodRate)) : NAN;
+    if (std::isfinite(effective))
+        cost.effective = effective;
+    return cost;
+}
+
+Message scheduleMessage(ScheduleProblem problem)
+{
+    switch (problem) {
+    case ScheduleProblem::None:
+        break;
+    case ScheduleProblem::InvalidInput:
+        return {TAVRIN_TR_NOOP("calc", "Invalid Character in a data field")};
+    case ScheduleProblem::PeriodsMissing:
+        return {TAVRIN_TR_NOOP("calc", "A schedule needs the number of periods.")};
+    case ScheduleProblem::PeriodsNotPositive:
+        return {TAVRIN_TR_NOOP("calc", "A schedule needs a number of periods above 0.")};
+    case ScheduleProblem::TooManyPeriods:
+        return {TAVRIN_TR_NOOP("calc", "A schedule lists at most 100,000 periods.")};
+    case ScheduleProblem::NegativeRate:
+        return {TAVRIN_TR_NOOP("calc", "A schedule needs an interest rate of 0 or more.")};
+    case ScheduleProblem::NegativeAmount:
+        return {TAVRIN_TR_NOOP("calc",
+                               "A schedule needs a present value, down payment and installment of 0 or more.")};
+    case ScheduleProblem::AmountsMissing:
+        return {TAVRIN_TR_NOOP("calc",
+                               "A schedule needs a present value (a loan or a single sum), "
+                               "an installment (a savings plan), or both.")};
+    case ScheduleProblem::DownPaymentWithoutInstallment:
+        return {TAVRIN_TR_NOOP("calc",
+                               "A schedule with a down payment needs the installment; "
+                               "without a down payment the present value grows as a single sum.")};
+    case ScheduleProblem::NothingFinanced:
+        return {TAVRIN_TR_NOOP("calc", "The down payment covers the present value: nothing is left to pay.")};
+    case ScheduleProblem::AmountTooLarge:
+        return {TAVRIN_TR_NOOP("calc", "The amounts of this schedule are too large to list to the cent.")};
+    }
+    return {};
+}
+
+Message scheduleMessage(ScheduleWarning warning)
+{
+    switch (warning) {
+    case ScheduleWarning::InstallmentBelowInterest:
+        break;
+    }
+    return {TAVRIN_TR_NOOP("calc",
+                           "The installment does not cover the interest: the balance does not go down, "
+                           "and the last payment pays all that is owed.")};
+}
+
+Message scheduleColumnTitle(ScheduleColumn column)
+{
+    switch (column) {
+    case ScheduleColumn::Period:
+        return {TAVRIN_TR_NOOP("calc", "Period")};
+    case ScheduleColumn::Payment:
+        return {TAVRIN_TR_NOOP("calc", "Payment")};
+    case ScheduleColumn::Deposit:
+        return {TAVRIN_TR_NOOP("calc", "Deposit")};
+    case ScheduleColumn::Interest:
+        return {TAVRIN_TR_NOOP("calc", "Interest")};
+    case ScheduleColumn::Principal:
+        return {TAVRIN_TR_NOOP("calc", "Principal")};
+    case ScheduleColumn::Balance:
+        break;
+    }
+    return {TAVRIN_TR_NOOP("calc", "Balance")};
+}
+
+Message scheduleFigureLabel(ScheduleFigure figure)
+{
+    switch (figure) {
+    case ScheduleFigure::DownPayment:
+        return {TAVRIN_TR_NOOP("calc", "Down payment")};
+    case ScheduleFigure::AmountFinanced:
+        return {TAVRIN_TR_NOOP("calc", "Amount financed")};
+    case ScheduleFigure::NumberOfPayments:
+        return {TAVRIN_TR_NOOP("calc", "Number of payments")};
+    case ScheduleFigure::TotalOfPayments:
+        return {TAVRIN_TR_NOOP("calc", "Total of payments")};
+    case ScheduleFigure::TotalInterest:
+        return {TAVRIN_TR_NOOP("calc", "Total interest")};
+    case ScheduleFigure::TotalPaid:
+        return {TAVRIN_TR_NOOP("calc", "Total paid")};
+    case ScheduleFigure::TotalDeposited:
+        return {TAVRIN_TR_NOOP("calc", "Total deposited")};
+    case ScheduleFigure::FinalBalance:
+        break;
+    }
+    return {TAVRIN_TR_NOOP("calc", "Final balance")};
+}
+
+Message periodsPerYearLabel()
+{
+    return {TAVRIN_TR_NOOP("calc", "Periods per year")};
+}
+
+Message nominalYearlyRateLabel()
+{
+    return {TAVRIN_TR_NOOP("calc", "Nominal yearly rate")};
+}
+
+Message effectiveYearlyRateLabel()
+{
+    return {TAVRIN_TR_NOOP("calc", "Effective yearly rate")};
+}
+
+Message rateBeyondRangeText()
+{
+    return {TAVRIN_TR_NOOP("calc", "too large to show")};
+}
+
+Message lastPaymentAdjustedNote()
+{
+    return {TAVRIN_TR_NOOP("calc", "The last payment is adjusted to pay exactly what is owed.")};
+}
+
+Message partialPeriodNote()
+{
+    return {TAVRIN_TR_NOOP("calc",
+                           "The last row is part of a period: it earns interest for that part only, "
+                           "with no deposit.")};
+}
+
+} // namespace calc

@@ -1,0 +1,293 @@
+#include "calc/schedule_text.h"
+
+#include "calc/number_text.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace calc {
+namespace {
+
+// The digits of a magnitude, most significant first, into the end of
+// `buffer`; returns where they start.
+char* writeDigits(char* end, std::uint64_t magnitude)
+{
+    do {
+        *--end = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    return end;
+}
+
+void appendInteger(std::string& out, std::int64_t value)
+{
+    char buffer[24];
+    char* const end = buffer + sizeof buffer;
+    const std::uint64_t magnitude =
+        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    char* begin = writeDigits(end, magnitude);
+    if (value < 0)
+        *--begin = '-';
+    out.append(begin, static_cast<std::size_t>(end - begin));
+}
+
+// Columns of a terminal a UTF-8 text takes: one per character, so a
+// no-break space used for grouping counts once.
+std::size_t displayWidth(std::string_view text)
+{
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+void appendPadded(std::string& out, std::string_view text, std::size_t width, bool right)
+{
+    const std::size_t shown = displayWidth(text);
+    const std::size_t pad = width > shown ? width - shown : 0;
+    if (right)
+        out.append(pad, ' ');
+    out += text;
+    if (!right)
+        out.append(pad, ' ');
+}
+
+std::string formatRate(const std::optional<double>& rate, const NumberSymbols& symbols)
+{
+    // In percent, in the pattern the Interest Rate field shows.
+    if (!rate || !std::isfinite(*rate * 100))
+        return rateBeyondRangeText().source;
+    return formatCountOrRate(*rate * 100, symbols) + " %";
+}
+
+} // namespace
+
+void appendCents(std::string& out, std::int64_t cents, std::string_view decimal, std::string_view grouping)
+{
+    const std::uint64_t magnitude =
+        cents < 0 ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
+    if (cents < 0)
+        out += '-';
+    const std::uint64_t units = magnitude / 100;
+    const auto hundredths = static_cast<unsigned>(magnitude % 100);
+    char buffer[24];
+    char* const end = buffer + sizeof buffer;
+    char* begin = writeDigits(end, units);
+    if (grouping.empty()) {
+        out.append(begin, static_cast<std::size_t>(end - begin));
+    } else {
+        // The first group takes what is left over after whole groups of three.
+        auto length = static_cast<std::size_t>(end - begin);
+        std::size_t first = length % 3 == 0 ? 3 : length % 3;
+        out.append(begin, first);
+        for (begin += first, length -= first; length > 0; begin += 3, length -= 3) {
+            out += grouping;
+            out.append(begin, 3);
+        }
+    }
+    out += decimal;
+    out += static_cast<char>('0' + hundredths / 10);
+    out += static_cast<char>('0' + hundredths % 10);
+}
+
+std::string formatCents(std::int64_t cents, const NumberSymbols& symbols)
+{
+    std::string out;
+    appendCents(out, cents, symbols.decimal, symbols.grouping);
+    return out;
+}
+
+namespace {
+
+void appendCell(std::string& out, const Schedule& schedule, std::size_t row, ScheduleColumn column,
+                const NumberSymbols& symbols)
+{
+    if (column == ScheduleColumn::Period)
+        appendInteger(out, schedule.cell(row, column));
+    else
+        appendCents(out, schedule.cell(row, column), symbols.decimal, symbols.grouping);
+}
+
+} // namespace
+
+std::string formatScheduleCell(const Schedule& schedule, std::size_t row, ScheduleColumn column,
+                               const NumberSymbols& symbols)
+{
+    std::string out;
+    appendCell(out, schedule, row, column, symbols);
+    return out;
+}
+
+char csvSeparator(std::string_view decimal)
+{
+    return decimal == "," ? ';' : ',';
+}
+
+std::string csvField(std::string_view text, char separator)
+{
+    if (text.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string_view::npos)
+        return std::string(text);
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    out += '"';
+    return out;
+}
+
+std::vector<std::string> defaultCsvHeadings(ScheduleKind kind)
+{
+    std::vector<std::string> headings;
+    for (const ScheduleColumn column : scheduleColumns(kind)) {
+        switch (column) {
+        case ScheduleColumn::Period:
+            headings.emplace_back("period");
+            break;
+        case ScheduleColumn::Payment:
+            headings.emplace_back("payment");
+            break;
+        case ScheduleColumn::Deposit:
+            headings.emplace_back("deposit");
+            break;
+        case ScheduleColumn::Interest:
+            headings.emplace_back("interest");
+            break;
+        case ScheduleColumn::Principal:
+            headings.emplace_back("principal");
+            break;
+        case ScheduleColumn::Balance:
+            headings.emplace_back("balance");
+            break;
+        }
+    }
+    return headings;
+}
+
+std::string scheduleCsv(const Schedule& schedule, std::span<const std::string> headings, const CsvFormat& format)
+{
+    if (!schedule.listed())
+        return {};
+    const char separator = csvSeparator(format.decimal);
+    const auto columns = scheduleColumns(schedule.kind);
+    const auto fallback = defaultCsvHeadings(schedule.kind);
+
+    std::string out;
+    // A row of a loan is at most 6 + 4 x 21 characters with a one-byte
+    // decimal symbol; typical rows are far shorter.
+    out.reserve(64 + schedule.rowCount() * (16 + columns.size() * 12));
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        if (c > 0)
+            out += separator;
+        out += csvField(c < headings.size() ? std::string_view(headings[c]) : std::string_view(fallback[c]), separator);
+    }
+    out += format.lineEnd;
+
+    // A decimal symbol that holds the separator, a quote or a line break
+    // would need quoting in every field; no regional setting has one, but
+    // the text stays valid CSV if one did.
+    const bool quoteNumbers = csvField(format.decimal, separator) != format.decimal;
+    for (std::size_t r = 0; r < schedule.rowCount(); ++r) {
+        const ScheduleRow& row = schedule.row(r);
+        appendInteger(out, row.period);
+        for (std::size_t c = 1; c < columns.size(); ++c) {
+            out += separator;
+            if (quoteNumbers) {
+                std::string cell;
+                appendCents(cell, schedule.cell(r, columns[c]), format.decimal, {});
+                out += csvField(cell, separator);
+            } else {
+                appendCents(out, schedule.cell(r, columns[c]), format.decimal, {});
+            }
+        }
+        out += format.lineEnd;
+    }
+    return out;
+}
+
+std::string scheduleTable(const Schedule& schedule, int periodsPerYear, const NumberSymbols& symbols)
+{
+    if (!schedule.listed())
+        return {};
+    const auto columns = scheduleColumns(schedule.kind);
+    constexpr std::string_view kGap = "  ";
+
+    // Two passes over the rows: the widths first, then the text, so no cell
+    // text is kept.
+    std::vector<std::size_t> widths(columns.size());
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        widths[c] = displayWidth(scheduleColumnTitle(columns[c]).source);
+    std::string cell;
+    for (std::size_t r = 0; r < schedule.rowCount(); ++r) {
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            cell.clear();
+            appendCell(cell, schedule, r, columns[c], symbols);
+            widths[c] = std::max(widths[c], displayWidth(cell));
+        }
+    }
+
+    std::string out;
+    std::size_t lineWidth = 0;
+    for (const std::size_t w : widths)
+        lineWidth += w + kGap.size();
+    out.reserve((schedule.rowCount() + 16) * (lineWidth + 1));
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        if (c > 0)
+            out += kGap;
+        appendPadded(out, scheduleColumnTitle(columns[c]).source, widths[c], true);
+    }
+    out += '\n';
+    for (std::size_t r = 0; r < schedule.rowCount(); ++r) {
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            if (c > 0)
+                out += kGap;
+            cell.clear();
+            appendCell(cell, schedule, r, columns[c], symbols);
+            appendPadded(out, cell, widths[c], true);
+        }
+        out += '\n';
+    }
+
+    // The figures and the cost as label-value lines, values aligned on the right.
+    struct Line {
+        std::string label, value;
+    };
+    std::vector<Line> lines;
+    for (const ScheduleFigure figure : scheduleFigures(schedule.kind)) {
+        std::string value;
+        if (figure == ScheduleFigure::NumberOfPayments)
+            appendInteger(value, schedule.figure(figure));
+        else
+            appendCents(value, schedule.figure(figure), symbols.decimal, symbols.grouping);
+        lines.push_back({scheduleFigureLabel(figure).source, value});
+    }
+    const YearlyCost cost = yearlyCost(schedule.periodRate, periodsPerYear);
+    lines.push_back({periodsPerYearLabel().source, std::to_string(periodsPerYear)});
+    lines.push_back({nominalYearlyRateLabel().source, formatRate(cost.nominal, symbols)});
+    lines.push_back({effectiveYearlyRateLabel().source, formatRate(cost.effective, symbols)});
+
+    std::size_t labelWidth = 0, valueWidth = 0;
+    for (const Line& line : lines) {
+        labelWidth = std::max(labelWidth, displayWidth(line.label));
+        valueWidth = std::max(valueWidth, displayWidth(line.value));
+    }
+    out += '\n';
+    for (const Line& line : lines) {
+        appendPadded(out, line.label, labelWidth, false);
+        out += kGap;
+        appendPadded(out, line.value, valueWidth, true);
+        out += '\n';
+    }
+    const auto note = [&out](const Message& m) {
+        out += '\n';
+        out += m.source;
+        out += '\n';
+    };
+    if (schedule.kind == ScheduleKind::Loan && schedule.lastPaymentAdjusted)
+        note(lastPaymentAdjustedNote());
+    if (schedule.kind != ScheduleKind::Loan && schedule.lastPeriodFraction < 1.0)
+        note(partialPeriodNote());
+    return out;
+}
+
+} // namespace calc
