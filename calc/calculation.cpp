@@ -23,12 +23,7 @@ bool compound(const CalcValues& v) { return std::fabs(v.PeriodRate) > kRateFloor
 // else must be a number.
 double readField(const std::string& text, double blank, const NumberSymbols& symbols)
 {
-    if (text.empty())
-        return blank;
-    const auto value = parseNumber(text, symbols);
-    if (!value)
-        throw InvalidInputFault{};
-    return *value;
+    return text.empty() ? blank : readNumber(text, symbols);
 }
 
 // Present value: 1a a single future amount, 1b installments.
@@ -190,21 +185,6 @@ double solveInterestRate(CalcValues& v, int& steps)
 
 } // namespace
 
-std::string_view reportMessage(Report report)
-{
-    switch (report) {
-    case Report::InvalidInput:
-        return "Invalid Character in a data field";
-    case Report::InconsistentData:
-        return "Inconsistent Data. Search allowed profiles in the manual";
-    case Report::ImpossibleAmortization:
-        return "Impossible Amortization";
-    case Report::None:
-        break;
-    }
-    return {};
-}
-
 Outcome Profiles(int ValOption, const FieldTexts& fields, const NumberSymbols& symbols)
 {
     Outcome out;
@@ -261,7 +241,7 @@ Outcome Profiles(int ValOption, const FieldTexts& fields, const NumberSymbols& s
         }
         const bool threeDecimals = ValOption == static_cast<int>(Quantity::NumPeriods)
                                    || ValOption == static_cast<int>(Quantity::InterestRate);
-        out.field = ValOption;
+        out.field = static_cast<Quantity>(ValOption);
         out.value = value;
         out.text = threeDecimals ? formatCountOrRate(value, symbols) : formatMoney(value, symbols);
     } catch (const InvalidInputFault&) {

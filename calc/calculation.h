@@ -29,8 +29,6 @@ enum class Report {
     ImpossibleAmortization, // the installment never pays off the amount financed
 };
 
-std::string_view reportMessage(Report report);
-
 // The working values of one calculation.
 struct CalcValues {
     double PresentValue = 0.0;
@@ -49,7 +47,7 @@ using FieldTexts = std::array<std::string, 6>;
 
 struct Outcome {
     Report report = Report::None;
-    int field = 0;      // on a result: 1..6, the field that shows it
+    std::optional<Quantity> field; // on a result: the field that shows it
     double value = 0.0; // on a result: the computed value
     std::string text;   // on a result: the value in the field's display pattern
     // The new Taxa: the rate read from Text5 once that field was read, and

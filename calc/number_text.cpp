@@ -1,5 +1,7 @@
 #include "calc/number_text.h"
 
+#include "calc/fault.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -196,6 +198,14 @@ std::string formatPattern(double value, int decimals, const NumberSymbols& symbo
         text += digits.substr(intLength);
     }
     return text;
+}
+
+double readNumber(std::string_view text, const NumberSymbols& symbols)
+{
+    const auto value = parseNumber(text, symbols);
+    if (!value)
+        throw InvalidInputFault{};
+    return *value;
 }
 
 std::string formatGeneral(double value, const NumberSymbols& symbols)

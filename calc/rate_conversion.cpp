@@ -57,15 +57,9 @@ RateConversion convertRates(const std::array<std::string, 3>& fields, const Numb
     }
 
     const std::size_t s = static_cast<std::size_t>(*source);
-    const auto parsed = parseNumber(fields[s], symbols);
-    if (!parsed) {
-        conversion.status = RateConversion::Status::InvalidInput;
-        return conversion;
-    }
-    const double r = *parsed;
-
     std::array<double, 3> rates{};
     try {
+        const double r = readNumber(fields[s], symbols);
         // Multiplied by 0.01, not divided by 100, so the last bit agrees.
         const double f = checked::add(checked::mul(r, 0.01), 1.0);
         rates[s] = r;

@@ -1,5 +1,6 @@
 #include "calc/schedule.h"
 
+#include "calc/messages.h"
 #include "calc/number_text.h"
 
 #include <cmath>
@@ -336,7 +337,7 @@ Message scheduleMessage(ScheduleProblem problem)
     case ScheduleProblem::None:
         break;
     case ScheduleProblem::InvalidInput:
-        return {TAVRIN_TR_NOOP("calc", "Invalid Character in a data field")};
+        return reportText(Report::InvalidInput);
     case ScheduleProblem::PeriodsMissing:
         return {TAVRIN_TR_NOOP("calc", "A schedule needs the number of periods.")};
     case ScheduleProblem::PeriodsNotPositive:

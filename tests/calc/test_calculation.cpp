@@ -1,4 +1,5 @@
 #include "calc/calculation.h"
+#include "calc/messages.h"
 #include "calc/number_text.h"
 
 #include <QTest>
@@ -210,7 +211,7 @@ void TestCalculation::workedValues()
         const calc::Outcome outcome = calc::Profiles(option, in(symbols, fields), symbols);
         QCOMPARE(outcome.report, report);
         if (report == Report::None) {
-            QCOMPARE(outcome.field, option);
+            QCOMPARE(outcome.field, std::optional(static_cast<calc::Quantity>(option)));
             QCOMPARE(outcome.text, in(symbols, text));
             QVERIFY(std::isfinite(outcome.value));
         } else {
@@ -221,11 +222,16 @@ void TestCalculation::workedValues()
 
 void TestCalculation::messagesAreTheProgramsOwn()
 {
-    QCOMPARE(calc::reportMessage(Report::InvalidInput), "Invalid Character in a data field");
-    QCOMPARE(calc::reportMessage(Report::InconsistentData),
-             "Inconsistent Data. Search allowed profiles in the manual");
-    QCOMPARE(calc::reportMessage(Report::ImpossibleAmortization), "Impossible Amortization");
-    QVERIFY(calc::reportMessage(Report::None).empty());
+    auto text = [](Report r) { return std::string(calc::reportText(r).source); };
+    QCOMPARE(text(Report::InvalidInput), "Invalid Character in a data field");
+    QCOMPARE(text(Report::InconsistentData), "Inconsistent Data. Search allowed profiles in the manual");
+    QCOMPARE(text(Report::ImpossibleAmortization), "Impossible Amortization");
+    QVERIFY(text(Report::None).empty());
+    using Status = calc::RateConversion::Status;
+    auto conversion = [](Status s) { return std::string(calc::conversionText(s).source); };
+    QCOMPARE(conversion(Status::NotExactlyOne), "Somente uma das caixas deve conter uma taxa");
+    QCOMPARE(conversion(Status::InvalidInput), "Caractere Inválido num campo de Entrada");
+    QVERIFY(conversion(Status::Converted).empty());
 }
 
 void TestCalculation::taxaFollowsTheRateField_data()

@@ -1,5 +1,6 @@
 #include "calc/calculation.h"
 #include "calc/number_text.h"
+#include "calc/messages.h"
 #include "calc/schedule.h"
 #include "calc/schedule_text.h"
 
@@ -578,7 +579,7 @@ void TestSchedule::messages()
     QCOMPARE(std::string(calc::scheduleMessage(P::None).source), std::string());
     // A field that is not a number gets the calculation's own words.
     QCOMPARE(std::string(calc::scheduleMessage(P::InvalidInput).source),
-             std::string(calc::reportMessage(calc::Report::InvalidInput)));
+             std::string(calc::reportText(calc::Report::InvalidInput).source));
     QVERIFY(std::string(calc::scheduleMessage(P::TooManyPeriods).source).find("100,000") != std::string::npos);
     const calc::Message warning = calc::scheduleMessage(calc::ScheduleWarning::InstallmentBelowInterest);
     QCOMPARE(std::string(warning.context), std::string("calc"));

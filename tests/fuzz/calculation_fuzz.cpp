@@ -29,7 +29,7 @@ std::string describe(int ValOption, const calc::FieldTexts& fields, const calc::
     std::string s = "ValOption " + std::to_string(ValOption) + " fields";
     for (const auto& f : fields)
         s += " " + fuzz::quoted(f);
-    s += " -> report " + std::to_string(static_cast<int>(out.report)) + " field " + std::to_string(out.field)
+    s += " -> report " + std::to_string(static_cast<int>(out.report)) + " field " + std::to_string(out.field ? static_cast<int>(*out.field) : 0)
          + " value " + fuzz::number(out.value) + " text " + fuzz::quoted(out.text) + " steps "
          + std::to_string(out.steps);
     if (out.Taxa)
@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::fail("Taxa holds the rate field unless a rate was computed", story);
 
     if (out.report != calc::Report::None) {
-        if (out.field != 0 || !out.text.empty())
+        if (out.field || !out.text.empty())
             fuzz::fail("a report shows no result", story);
         return 0;
     }
@@ -100,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A result.
     if (ValOption < 1 || ValOption > 6)
         fuzz::fail("only the six options produce a result", story);
-    if (out.field != ValOption)
+    if (out.field != static_cast<calc::Quantity>(ValOption))
         fuzz::fail("the result goes to the field of the option", story);
     if (!std::isfinite(out.value))
         fuzz::fail("the result is finite", story);

@@ -13,6 +13,7 @@
 // examples do.
 
 #include "calc/calculation.h"
+#include "calc/messages.h"
 #include "calc/number_text.h"
 #include "calc/rate_conversion.h"
 
@@ -85,7 +86,7 @@ int main()
             if (outcome.report == calc::Report::None)
                 std::cout << outcome.text << '\n';
             else
-                std::cout << calc::reportMessage(outcome.report) << '\n';
+                std::cout << calc::reportText(outcome.report).source << '\n';
         } else {
             std::cerr << "not a request: " << line << '\n';
             return 2;

@@ -1,11 +1,14 @@
 #include "ui/conversion/conversao.h"
 
+#include "calc/messages.h"
+
 #include "calc/number_text.h"
 #include "calc/rate_conversion.h"
 #include "ui/controls.h"
 #include "ui/main/form1.h"
 #include "ui/number_symbols_qt.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -17,8 +20,13 @@
 namespace {
 
 // Portuguese messages, as the window has always shown them.
-QString onlyOneRateMessage() { return QStringLiteral("Somente uma das caixas deve conter uma taxa"); }
-QString invalidCharacterMessage() { return QStringLiteral("Caractere Inválido num campo de Entrada"); }
+QString conversionMessage(calc::RateConversion::Status status)
+{
+    const calc::Message message = calc::conversionText(status);
+    return QCoreApplication::translate(message.context, message.source);
+}
+QString onlyOneRateMessage() { return conversionMessage(calc::RateConversion::Status::NotExactlyOne); }
+QString invalidCharacterMessage() { return conversionMessage(calc::RateConversion::Status::InvalidInput); }
 
 QPushButton* makePasteButton(QWidget* parent, const char* name, const QString& period, const QRect& geometry)
 {

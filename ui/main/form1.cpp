@@ -1,6 +1,7 @@
 #include "ui/main/form1.h"
 
 #include "calc/calculation.h"
+#include "calc/messages.h"
 #include "ui/controls.h"
 #include "ui/conversion/conversao.h"
 #include "ui/main/about.h"
@@ -287,15 +288,15 @@ void Form1::Profiles()
         Taxa = *outcome.Taxa;
 
     if (outcome.report == calc::Report::None) {
-        QLineEdit* result = fields.at(static_cast<std::size_t>(outcome.field - 1));
+        QLineEdit* result = fields.at(static_cast<std::size_t>(*outcome.field) - 1);
         paintField(result, yellow);
         result->setText(QString::fromStdString(outcome.text));
         return;
     }
 
     paintField(Text7, yellow);
-    const std::string_view message = calc::reportMessage(outcome.report);
-    Text7->setPlainText(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+    const calc::Message message = calc::reportText(outcome.report);
+    Text7->setPlainText(QCoreApplication::translate(message.context, message.source));
     if (outcome.report == calc::Report::InconsistentData) {
         for (int i = 0; i < 3; ++i)
             Beep();
