@@ -229,8 +229,10 @@ std::vector<Bracket> chooseBrackets(Equation equation)
         const int s = sign[k];
         if (s == 0 || sign[k - 1] != s || sign[k + 1] != s)
             continue;
-        const double v = s * at[k].value;
-        if (!(v <= s * at[k - 1].value && v <= s * at[k + 1].value))
+        // A strict minimum on at least one side: where the computed values
+        // stand level (the equation has settled to its limit) nothing turns.
+        const double v = s * at[k].value, left = s * at[k - 1].value, right = s * at[k + 1].value;
+        if (!((v < left && v <= right) || (v <= left && v < right)))
             continue;
         const double turn = turningPoint(x[k - 1], x[k + 1], s, equation);
         const Residual there = equation(turn);
