@@ -1,0 +1,528 @@
+#include "calc/cash_flow.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace calc {
+namespace {
+
+constexpr double kEps = std::numeric_limits<double>::epsilon();
+
+// The flows between the first and the last nonzero amount, each amount
+// scaled by one power of two so that the largest lies in [0.5, 1): sums of
+// up to 100,001 of them cannot overflow, and the scaling itself is exact.
+struct Register {
+    std::vector<Flow> runs;
+    std::int64_t first = 0; // period of the first nonzero amount
+    std::int64_t last = 0;  // period of the last nonzero amount
+    std::int64_t end = 0;   // period of the last flow, zero or not
+    int scale = 0;          // the amounts were multiplied by 2^-scale
+    bool allZero = true;
+};
+
+Register makeRegister(const std::vector<Flow>& flows)
+{
+    Register reg;
+    double largest = 0;
+    for (const Flow& f : flows)
+        largest = std::max(largest, std::fabs(f.amount));
+    std::int64_t period = 0;
+    if (largest > 0)
+        std::frexp(largest, &reg.scale);
+    for (const Flow& f : flows) {
+        const double amount = std::ldexp(f.amount, -reg.scale);
+        if (amount != 0) {
+            if (reg.allZero)
+                reg.first = period;
+            reg.allZero = false;
+            reg.last = period + f.count - 1;
+        }
+        period += f.count;
+    }
+    reg.end = period - 1;
+    if (reg.allZero)
+        return reg;
+    period = 0;
+    for (const Flow& f : flows) {
+        const std::int64_t from = std::max(period, reg.first);
+        const std::int64_t to = std::min(period + f.count - 1, reg.last);
+        if (from <= to)
+            reg.runs.push_back({std::ldexp(f.amount, -reg.scale), to - from + 1});
+        period += f.count;
+    }
+    return reg;
+}
+
+// Which scaled form of the net present value an evaluation uses. With
+// x = ln(1 + r):
+//   Rising (x >= 0):  sum of a_t e^{-(t - first) x}: every factor is at most 1
+//                     and the first flow keeps its full weight;
+//   Falling (x < 0):  sum of a_t e^{(last - t) x}: the same from the last flow.
+// Each is the net present value times a positive factor, so both have its
+// sign and its zeros, and neither overflows at any rate.
+enum class Form { Rising, Falling };
+
+Form formFor(double x) { return x >= 0 ? Form::Rising : Form::Falling; }
+
+struct Sum {
+    double value = 0;
+    double slope = 0; // derivative with respect to x
+    double error = 0; // bound on the rounding error of `value`
+};
+
+// sum_{j<c} e^{jL} and its derivative in L, for L <= 0.
+void geometric(std::int64_t c, double L, double q, double& g, double& dg)
+{
+    const double n = static_cast<double>(c);
+    if (c == 1) {
+        g = 1;
+        dg = 0;
+        return;
+    }
+    if (L == 0) {
+        g = n;
+        dg = n * (n - 1) / 2;
+        return;
+    }
+    const double em = std::expm1(L);
+    g = std::expm1(n * L) / em;
+    if (std::fabs(n * L) < 1e-3) {
+        // The closed form below cancels here; two terms of the series are
+        // ample for a Newton step.
+        dg = n * (n - 1) / 2 + L * (n - 1) * n * (2 * n - 1) / 6;
+    } else {
+        const double qc = std::exp(n * L);
+        dg = q * (1 - n * qc / q + (n - 1) * qc) / (em * em);
+    }
+}
+
+// Horner's scheme over the runs, from the one farthest from the weight-1 end
+// towards it, with L = -|x| <= 0: acc <- a g + e^{cL} acc. The error bound
+// is a running one: each step adds the rounding of its own products and sum.
+Sum evaluate(const Register& reg, double x, Form form)
+{
+    const double L = form == Form::Rising ? -x : x;
+    const double q = std::exp(L);
+    Sum s;
+    const std::size_t n = reg.runs.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Flow& run = form == Form::Rising ? reg.runs[n - 1 - i] : reg.runs[i];
+        double p, dp, g, dg;
+        if (run.count == 1) {
+            p = q;
+            dp = q;
+            g = 1;
+            dg = 0;
+        } else {
+            p = std::exp(static_cast<double>(run.count) * L);
+            dp = static_cast<double>(run.count) * p;
+            geometric(run.count, L, q, g, dg);
+        }
+        const double ag = run.amount * g;
+        const double tail = p * s.value;
+        const double value = ag + tail;
+        s.slope = run.amount * dg + dp * s.value + p * s.slope;
+        s.error = p * s.error + kEps * (3 * std::fabs(ag) + 3 * std::fabs(tail) + std::fabs(value));
+        s.value = value;
+    }
+    if (form == Form::Rising)
+        s.slope = -s.slope;
+    s.error *= 2;
+    return s;
+}
+
+struct Point {
+    double x = 0;
+    Sum sum;
+    int sign = 0; // 0 where the value is lost in its rounding
+};
+
+Point at(const Register& reg, double x, Form form)
+{
+    Point p;
+    p.x = x;
+    p.sum = evaluate(reg, x, form);
+    p.sign = std::fabs(p.sum.value) <= p.sum.error ? 0 : (p.sum.value > 0 ? 1 : -1);
+    return p;
+}
+
+Point at(const Register& reg, double x) { return at(reg, x, formFor(x)); }
+
+// The range of x = ln(1 + r) whose rates a double can write in percent:
+// from the first rate above -100 % to the largest finite one.
+double lowestX()
+{
+    static const double x = [] {
+        double r = -1 + kEps / 2; // the double next above -1
+        while (!(100 * r > -100))
+            r = std::nextafter(r, 0.0);
+        return std::log1p(r);
+    }();
+    return x;
+}
+
+double highestX()
+{
+    static const double x = std::log(std::numeric_limits<double>::max() / 100);
+    return x;
+}
+
+// Trial points in x, ascending: dense within half a unit of zero (rates
+// from -39 % to 65 %), spreading outwards geometrically to both ends, zero
+// among them so that no interval mixes the two forms.
+const std::vector<double>& scanPoints()
+{
+    static const std::vector<double> points = [] {
+        std::vector<double> p;
+        const double lo = lowestX();
+        const double hi = highestX();
+        std::vector<double> outer;
+        for (double d = 0.5 * 1.1; d < std::max(-lo, hi); d *= 1.1)
+            outer.push_back(d);
+        p.push_back(lo);
+        for (auto it = outer.rbegin(); it != outer.rend(); ++it)
+            if (-*it > lo)
+                p.push_back(-*it);
+        for (int k = -100; k <= 100; ++k)
+            p.push_back(k * 0.005);
+        for (double d : outer)
+            if (d < hi)
+                p.push_back(d);
+        p.push_back(hi);
+        return p;
+    }();
+    return points;
+}
+
+struct Root {
+    double x;
+    bool touches;
+};
+
+// A safeguarded Newton search in x between two points of opposite signs.
+// A Newton step that leaves the bracket or does not at least halve the step
+// before the last gives way to bisection, so the search always closes on
+// the sign change itself and ends within the loop bound.
+double closeBracket(const Register& reg, Point a, Point b)
+{
+    const int signA = a.sign;
+    double lo = a.x, hi = b.x;
+    Point cur = std::fabs(a.sum.value) < std::fabs(b.sum.value) ? a : b;
+    double lastStep = std::numeric_limits<double>::infinity();
+    double stepBefore = lastStep;
+    for (int k = 0; k < 400; ++k) {
+        const double candidate = cur.x - cur.sum.value / cur.sum.slope;
+        const bool newton = std::isfinite(candidate) && candidate > lo && candidate < hi
+                            && std::fabs(candidate - cur.x) <= 0.5 * stepBefore;
+        double next = newton ? candidate : lo + 0.5 * (hi - lo);
+        if (!(next > lo && next < hi))
+            break; // the bracket cannot close any further
+        stepBefore = lastStep;
+        lastStep = std::fabs(next - cur.x);
+        cur = at(reg, next);
+        if (cur.sign == 0)
+            return cur.x;
+        if (cur.sign == signA)
+            lo = next;
+        else
+            hi = next;
+        if (hi - lo <= 2 * kEps * std::max(1.0, std::fabs(next)))
+            break;
+    }
+    return cur.x;
+}
+
+// Between two points of one sign whose slopes say that |NPV| falls and then
+// rises again, looks for the extremum by bisection on the sign of the slope.
+// If the value changes sign there, the interval holds two roots; if it is
+// lost in its rounding, the value touches zero: a double root.
+void searchExtremum(const Register& reg, Point a, Point b, std::vector<Root>& roots)
+{
+    const Form form = formFor(0.5 * (a.x + b.x));
+    a = at(reg, a.x, form);
+    b = at(reg, b.x, form);
+    const int s = a.sign;
+    if (s == 0 || b.sign != s || !(s * a.sum.slope < 0 && s * b.sum.slope > 0))
+        return;
+    Point best = std::fabs(a.sum.value) < std::fabs(b.sum.value) ? a : b;
+    double lo = a.x, hi = b.x;
+    for (int k = 0; k < 200; ++k) {
+        const double m = lo + 0.5 * (hi - lo);
+        if (!(m > lo && m < hi))
+            break;
+        const Point p = at(reg, m, form);
+        if (p.sign == -s) {
+            roots.push_back({closeBracket(reg, a, p), false});
+            roots.push_back({closeBracket(reg, p, b), false});
+            return;
+        }
+        if (std::fabs(p.sum.value) < std::fabs(best.sum.value))
+            best = p;
+        if (s * p.sum.slope < 0)
+            lo = m, a = p;
+        else
+            hi = m, b = p;
+    }
+    if (best.sign == 0)
+        roots.push_back({best.x, true});
+}
+
+int signOf(double v) { return (v > 0) - (v < 0); }
+
+} // namespace
+
+FlowsProblem checkFlows(const std::vector<Flow>& flows)
+{
+    if (flows.empty())
+        return FlowsProblem::NoFlows;
+    std::int64_t periods = 0;
+    for (const Flow& f : flows) {
+        if (!std::isfinite(f.amount) || f.count < 1)
+            return FlowsProblem::BadFlow;
+        if (f.count > kMaxFlowPeriods + 1 - periods)
+            return FlowsProblem::TooManyPeriods;
+        periods += f.count;
+    }
+    return FlowsProblem::None;
+}
+
+std::int64_t lastPeriod(const std::vector<Flow>& flows)
+{
+    std::int64_t periods = 0;
+    for (const Flow& f : flows)
+        periods += f.count;
+    return periods - 1;
+}
+
+namespace {
+
+// The flows' value at rate r carried to period `when`: the scaled sum
+// times e^{(when - first) x} or e^{(when - last) x}, and 2^scale, combined
+// in logarithms so that only a true overflow is reported as one.
+FlowValue valueAt(const std::vector<Flow>& flows, double ratePercent, bool future)
+{
+    FlowValue out;
+    if (checkFlows(flows) != FlowsProblem::None)
+        return out;
+    const double r = ratePercent / 100;
+    if (!std::isfinite(ratePercent) || !(r > -1)) {
+        out.status = FlowValue::Status::BadRate;
+        return out;
+    }
+    out.status = FlowValue::Status::Value;
+    const Register reg = makeRegister(flows);
+    if (reg.allZero)
+        return out;
+    const double x = std::log1p(r);
+    const Form form = formFor(x);
+    const Sum s = evaluate(reg, x, form);
+    out.sign = signOf(s.value);
+    if (s.value == 0)
+        return out;
+    const std::int64_t when = future ? reg.end : 0;
+    const std::int64_t from = form == Form::Rising ? reg.first : reg.last;
+    const double shift = static_cast<double>(when - from) * x;
+    const double logMagnitude = std::log(std::fabs(s.value)) + shift + reg.scale * std::log(2.0);
+    if (logMagnitude > std::log(std::numeric_limits<double>::max())) {
+        out.status = FlowValue::Status::TooLarge;
+        return out;
+    }
+    // The sum is at most about 1e5 in magnitude, so with a moderate shift
+    // the plain product is finite and exact to the rounding of the
+    // exponential; a larger shift goes through the logarithm instead.
+    const double v = std::fabs(shift) < 700 ? std::ldexp(s.value * std::exp(shift), reg.scale)
+                                            : std::copysign(std::exp(logMagnitude), s.value);
+    if (!std::isfinite(v)) {
+        out.status = FlowValue::Status::TooLarge;
+        return out;
+    }
+    out.value = v;
+    return out;
+}
+
+} // namespace
+
+FlowValue netPresentValue(const std::vector<Flow>& flows, double ratePercent)
+{
+    return valueAt(flows, ratePercent, false);
+}
+
+FlowValue netFutureValue(const std::vector<Flow>& flows, double ratePercent)
+{
+    return valueAt(flows, ratePercent, true);
+}
+
+InternalRates internalRates(const std::vector<Flow>& flows)
+{
+    InternalRates out;
+    if (checkFlows(flows) != FlowsProblem::None)
+        return out;
+    const Register reg = makeRegister(flows);
+    if (reg.allZero) {
+        out.status = InternalRates::Status::AllZero;
+        return out;
+    }
+
+    // Descartes' rule of signs: the roots in (1 + r) > 0, counted with
+    // their multiplicity, are at most the sign changes of the flows and of
+    // the same parity. One change means exactly one root, which a bracket
+    // over the whole range holds; none means no root at all.
+    int changes = 0;
+    int previous = 0;
+    for (const Flow& run : reg.runs) {
+        const int s = signOf(run.amount);
+        if (s != 0 && previous != 0 && s != previous)
+            ++changes;
+        if (s != 0)
+            previous = s;
+    }
+    const int signFirst = signOf(reg.runs.front().amount); // limit as r -> +inf
+    const int signLast = signOf(reg.runs.back().amount);   // limit as r -> -1
+
+    std::vector<Root> roots;
+    if (changes > 0) {
+        std::vector<Point> points;
+        if (changes == 1) {
+            points = {at(reg, lowestX()), at(reg, highestX())};
+        } else {
+            for (double x : scanPoints())
+                points.push_back(at(reg, x));
+        }
+        out.beyondReach = (points.front().sign != 0 && points.front().sign != signLast)
+                          || (points.back().sign != 0 && points.back().sign != signFirst);
+
+        // Sign changes between neighbours, and runs of points where the
+        // value is lost in rounding: a root at the smallest value, simple
+        // if the signs around differ, double if they agree.
+        int multiplicity = 0;
+        std::vector<std::pair<std::size_t, std::size_t>> brackets;
+        std::size_t k = 0;
+        while (k < points.size()) {
+            if (points[k].sign == 0) {
+                std::size_t j = k;
+                std::size_t best = k;
+                while (j < points.size() && points[j].sign == 0) {
+                    if (std::fabs(points[j].sum.value) < std::fabs(points[best].sum.value))
+                        best = j;
+                    ++j;
+                }
+                const int left = k > 0 ? points[k - 1].sign : signLast;
+                const int right = j < points.size() ? points[j].sign : signFirst;
+                roots.push_back({points[best].x, left == right});
+                multiplicity += left == right ? 2 : 1;
+                k = j;
+                continue;
+            }
+            if (k + 1 < points.size() && points[k + 1].sign == -points[k].sign) {
+                brackets.push_back({k, k + 1});
+                ++multiplicity;
+            }
+            ++k;
+        }
+        for (const auto& [a, b] : brackets)
+            roots.push_back({closeBracket(reg, points[a], points[b]), false});
+
+        // Pairs of roots closer than the scan's spacing, and values that
+        // touch zero between two points, hide where the slope changes sign.
+        if (multiplicity < changes) {
+            for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+                const Point& a = points[i];
+                const Point& b = points[i + 1];
+                if (a.sign != 0 && a.sign == b.sign && signOf(a.sum.slope) != signOf(b.sum.slope))
+                    searchExtremum(reg, a, b, roots);
+            }
+        }
+    }
+
+    std::sort(roots.begin(), roots.end(), [](const Root& a, const Root& b) { return a.x < b.x; });
+    for (const Root& root : roots) {
+        const double percent = 100 * std::expm1(root.x);
+        if (!(percent > -100) || !std::isfinite(percent)) {
+            out.beyondReach = true;
+            continue;
+        }
+        if (!out.rates.empty() && out.rates.back().percent == percent) {
+            out.rates.back().touches = out.rates.back().touches || root.touches;
+            continue;
+        }
+        out.rates.push_back({percent, root.touches});
+    }
+
+    const std::size_t total = out.rates.size() + (out.beyondReach ? 1 : 0);
+    if (total == 0)
+        out.status = InternalRates::Status::None;
+    else if (out.rates.empty())
+        out.status = InternalRates::Status::OutOfReach;
+    else if (total == 1)
+        out.status = InternalRates::Status::One;
+    else
+        out.status = InternalRates::Status::Several;
+    return out;
+}
+
+std::optional<double> effectiveYearlyRate(double ratePercent, int periodsPerYear)
+{
+    const double r = ratePercent / 100;
+    if (!std::isfinite(ratePercent) || !(r > -1) || periodsPerYear < 1)
+        return std::nullopt;
+    const double yearly = 100 * std::expm1(periodsPerYear * std::log1p(r));
+    if (!std::isfinite(yearly))
+        return std::nullopt;
+    return yearly;
+}
+
+Message internalRatesMessage(InternalRates::Status status)
+{
+    using S = InternalRates::Status;
+    switch (status) {
+    case S::One:
+        return {};
+    case S::Several:
+        return {TAVRIN_TR_NOOP("calc", "Several rates fit these flows, so the internal rate of return is not a "
+                                       "sound measure of them.")};
+    case S::None:
+        return {TAVRIN_TR_NOOP("calc", "No rate fits these flows.")};
+    case S::AllZero:
+        return {TAVRIN_TR_NOOP("calc", "Every flow is zero, so every rate fits.")};
+    case S::OutOfReach:
+        return {TAVRIN_TR_NOOP("calc", "The only rate that fits these flows is too close to -100 % or too large "
+                                       "to be written.")};
+    case S::BadFlows:
+        break;
+    }
+    return {TAVRIN_TR_NOOP("calc", "These flows cannot be used.")};
+}
+
+Message flowsMessage(FlowsProblem problem)
+{
+    switch (problem) {
+    case FlowsProblem::None:
+        return {};
+    case FlowsProblem::NoFlows:
+        return {TAVRIN_TR_NOOP("calc", "There are no flows.")};
+    case FlowsProblem::BadFlow:
+        return {TAVRIN_TR_NOOP("calc", "A flow is an amount, or an amount and a count of periods such as 1500x8.")};
+    case FlowsProblem::TooManyPeriods:
+        return {TAVRIN_TR_NOOP("calc", "The flows reach beyond 100,000 periods.")};
+    }
+    return {};
+}
+
+Message flowValueMessage(FlowValue::Status status)
+{
+    using S = FlowValue::Status;
+    switch (status) {
+    case S::Value:
+        return {};
+    case S::TooLarge:
+        return {TAVRIN_TR_NOOP("calc", "The value is too large to be shown.")};
+    case S::BadRate:
+        return {TAVRIN_TR_NOOP("calc", "The rate must be above -100 %.")};
+    case S::BadFlows:
+        break;
+    }
+    return {TAVRIN_TR_NOOP("calc", "These flows cannot be used.")};
+}
+
+} // namespace calc

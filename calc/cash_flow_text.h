@@ -1,0 +1,70 @@
+#pragma once
+
+#include "calc/cash_flow.h"
+#include "calc/messages.h"
+#include "calc/number_symbols.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace calc {
+
+enum class FlowTextProblem {
+    None,
+    BadAmount,      // the amount is not a number
+    BadCount,       // the count is not a whole number of at least 1
+    TooManyPeriods, // the count, or the flows together, reach beyond kMaxFlowPeriods
+    NoFlows,        // nothing to read
+    BadQuoting,     // a CSV field opens a quote that never closes, or has text after its closing quote
+    ExtraCell,      // a CSV row has a third cell that is not empty
+};
+
+struct FlowToken {
+    FlowTextProblem problem = FlowTextProblem::None;
+    Flow flow;
+};
+
+// One flow as typed: AMOUNT, or AMOUNTxCOUNT (an x or X, then the count as
+// plain digits), such as "-10000", "1500x8" or "1,500.50x12". The amount is
+// read by parseNumber() with `symbols`.
+FlowToken parseFlowToken(std::string_view token, const NumberSymbols& symbols);
+
+struct FlowTokens {
+    FlowTextProblem problem = FlowTextProblem::None;
+    std::size_t badToken = 0; // index of the first bad token
+    std::vector<Flow> flows;  // empty on any problem
+};
+
+// A list of tokens, as on a command line: all of them read, or the first
+// bad one named; none at all is NoFlows.
+FlowTokens parseFlowTokens(const std::vector<std::string>& tokens, const NumberSymbols& symbols);
+
+// The field separator of the program's CSV files: a semicolon where the
+// decimal symbol is a comma, a comma otherwise.
+char csvSeparator(const NumberSymbols& symbols);
+
+// The flows as CSV text (RFC 4180, UTF-8): a heading line "amount,count",
+// then one row per flow, the amount in the general number text with the
+// decimal symbol of `symbols` and no grouping; lines end in CR LF.
+std::string writeFlowsCsv(const std::vector<Flow>& flows, const NumberSymbols& symbols);
+
+struct FlowsCsv {
+    FlowTextProblem problem = FlowTextProblem::None;
+    std::size_t row = 0;    // 1-based record of the first bad cell, heading included
+    std::size_t column = 0; // 1 amount, 2 count, 3 and on extra cells
+    std::vector<Flow> flows; // empty on any problem
+};
+
+// Reads CSV text written by writeFlowsCsv() or by a spreadsheet: a byte
+// order mark, a heading line (a first row whose first cell holds no digit),
+// quoted fields, LF or CR LF line ends and blank lines are accepted; a
+// missing or empty count is 1. Nothing is returned from a file with a bad
+// cell.
+FlowsCsv readFlowsCsv(std::string_view text, const NumberSymbols& symbols);
+
+// The English words for each problem; None has no message.
+Message flowTextMessage(FlowTextProblem problem);
+
+} // namespace calc
