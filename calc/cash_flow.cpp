@@ -221,8 +221,17 @@ double closeBracket(const Register& reg, Point a, Point b)
         stepBefore = lastStep;
         lastStep = std::fabs(next - cur.x);
         cur = at(reg, next);
-        if (cur.sign == 0)
+        if (cur.sign == 0) {
+            // Lost in rounding here; one more Newton step inside the
+            // bracket often still lands closer.
+            const double last = cur.x - cur.sum.value / cur.sum.slope;
+            if (std::isfinite(last) && last > lo && last < hi) {
+                const Point p = at(reg, last);
+                if (std::fabs(p.sum.value) < std::fabs(cur.sum.value))
+                    return p.x;
+            }
             return cur.x;
+        }
         if (cur.sign == signA)
             lo = next;
         else
