@@ -10,8 +10,9 @@ namespace {
 constexpr double kEps = std::numeric_limits<double>::epsilon();
 
 // The flows between the first and the last nonzero amount, each amount
-// scaled by one power of two so that the largest lies in [0.5, 1): sums of
-// up to 100,001 of them cannot overflow, and the scaling itself is exact.
+// scaled by one power of two so that the largest lies between 0.5 and
+// 2^960: sums of up to 100,001 of them and their slopes cannot overflow,
+// and the scaling itself is exact.
 struct Register {
     std::vector<Flow> runs;
     std::int64_t first = 0; // period of the first nonzero amount
@@ -28,8 +29,15 @@ Register makeRegister(const std::vector<Flow>& flows)
     for (const Flow& f : flows)
         largest = std::max(largest, std::fabs(f.amount));
     std::int64_t period = 0;
-    if (largest > 0)
-        std::frexp(largest, &reg.scale);
+    if (largest > 0) {
+        // Only scale down where the sums and slopes could overflow, and up
+        // where the largest amount is below 1: scaling everything down to
+        // 1 would push the smallest amounts into subnormal numbers and
+        // lose their digits.
+        int exponent = 0;
+        std::frexp(largest, &exponent);
+        reg.scale = exponent - std::clamp(exponent, 0, 960);
+    }
     for (const Flow& f : flows) {
         const double amount = std::ldexp(f.amount, -reg.scale);
         if (amount != 0) {

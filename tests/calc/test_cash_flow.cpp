@@ -125,6 +125,10 @@ void TestCashFlow::findsEveryInternalRate_data()
     QTest::newRow("near -100 % and at 0") << flowsWithRoots({1e-6, 1}) << S::Several << Rates{-99.9999, 0};
     QTest::newRow("very large") << Flows{{-1, 1}, {1e6, 1}} << S::One << Rates{99999900};
     QTest::newRow("beyond 1e300 %") << Flows{{-1e-302, 1}, {1, 1}} << S::One << Rates{1e304};
+    // Scaling the amounts so that the largest were near 1 would turn the
+    // first one subnormal and move the rate by a fifth.
+    QTest::newRow("tiny first amount beside a huge one")
+        << Flows{{-2e-302, 1}, {1, 1}, {6.6666666666666666e20, 1}} << S::One << Rates{5e303};
     QTest::newRow("all positive") << Flows{{100, 1}, {50, 3}} << S::None << Rates{};
     QTest::newRow("all negative") << Flows{{-5, 2}} << S::None << Rates{};
     // 1 - v + v^2 has no real root: two sign changes, no rate.
