@@ -9,17 +9,26 @@ namespace {
 
 constexpr double kEps = std::numeric_limits<double>::epsilon();
 
-// The flows between the first and the last nonzero amount, each amount
-// scaled by one power of two so that the largest lies between 0.5 and
-// 2^960: sums of up to 100,001 of them and their slopes cannot overflow,
-// and the scaling itself is exact.
+// The lines from the first to the last with a nonzero amount (lines of
+// zeros at either end change no sum), read in place, and one power of two
+// that every amount is multiplied by: the largest then lies between 0.5 and
+// 2^960, so that sums of up to 100,001 of them and their slopes cannot
+// overflow, and the scaling itself is exact. Amounts are scaled down only
+// where they could overflow: scaling everything to 1 would push the
+// smallest into subnormal numbers and lose their digits.
 struct Register {
-    std::vector<Flow> runs;
+    const Flow* lines = nullptr;
+    std::size_t size = 0;
+    double factor = 1;      // 2^-scale
     std::int64_t first = 0; // period of the first nonzero amount
     std::int64_t last = 0;  // period of the last nonzero amount
     std::int64_t end = 0;   // period of the last flow, zero or not
-    int scale = 0;          // the amounts were multiplied by 2^-scale
+    int scale = 0;
     bool allZero = true;
+    mutable int evaluations = 0; // sums worked out so far
+
+    double amount(std::size_t k) const { return lines[k].amount * factor; }
+    std::int64_t count(std::size_t k) const { return lines[k].count; }
 };
 
 Register makeRegister(const std::vector<Flow>& flows)
@@ -28,36 +37,30 @@ Register makeRegister(const std::vector<Flow>& flows)
     double largest = 0;
     for (const Flow& f : flows)
         largest = std::max(largest, std::fabs(f.amount));
-    std::int64_t period = 0;
     if (largest > 0) {
-        // Only scale down where the sums and slopes could overflow, and up
-        // where the largest amount is below 1: scaling everything down to
-        // 1 would push the smallest amounts into subnormal numbers and
-        // lose their digits.
         int exponent = 0;
         std::frexp(largest, &exponent);
-        reg.scale = exponent - std::clamp(exponent, 0, 960);
+        reg.scale = std::max(exponent - std::clamp(exponent, 0, 960), -1000);
+        reg.factor = std::ldexp(1.0, -reg.scale);
     }
-    for (const Flow& f : flows) {
-        const double amount = std::ldexp(f.amount, -reg.scale);
-        if (amount != 0) {
-            if (reg.allZero)
+    std::int64_t period = 0;
+    std::size_t firstLine = 0, lastLine = 0;
+    for (std::size_t k = 0; k < flows.size(); ++k) {
+        if (flows[k].amount * reg.factor != 0) {
+            if (reg.allZero) {
                 reg.first = period;
+                firstLine = k;
+            }
             reg.allZero = false;
-            reg.last = period + f.count - 1;
+            reg.last = period + flows[k].count - 1;
+            lastLine = k;
         }
-        period += f.count;
+        period += flows[k].count;
     }
     reg.end = period - 1;
-    if (reg.allZero)
-        return reg;
-    period = 0;
-    for (const Flow& f : flows) {
-        const std::int64_t from = std::max(period, reg.first);
-        const std::int64_t to = std::min(period + f.count - 1, reg.last);
-        if (from <= to)
-            reg.runs.push_back({std::ldexp(f.amount, -reg.scale), to - from + 1});
-        period += f.count;
+    if (!reg.allZero) {
+        reg.lines = flows.data() + firstLine;
+        reg.size = lastLine - firstLine + 1;
     }
     return reg;
 }
@@ -110,12 +113,14 @@ void geometric(std::int64_t c, double L, double q, double& g, double& dg)
 // is a running one: each step adds the rounding of its own products and sum.
 Sum evaluate(const Register& reg, double x, Form form)
 {
+    ++reg.evaluations;
     const double L = form == Form::Rising ? -x : x;
     const double q = std::exp(L);
     Sum s;
-    const std::size_t n = reg.runs.size();
+    const std::size_t n = reg.size;
     for (std::size_t i = 0; i < n; ++i) {
-        const Flow& run = form == Form::Rising ? reg.runs[n - 1 - i] : reg.runs[i];
+        const std::size_t k = form == Form::Rising ? n - 1 - i : i;
+        const Flow run{reg.amount(k), reg.count(k)};
         double p, dp, g, dg;
         if (run.count == 1) {
             p = q;
@@ -387,15 +392,15 @@ InternalRates internalRates(const std::vector<Flow>& flows)
     // over the whole range holds; none means no root at all.
     int changes = 0;
     int previous = 0;
-    for (const Flow& run : reg.runs) {
-        const int s = signOf(run.amount);
+    for (std::size_t k = 0; k < reg.size; ++k) {
+        const int s = signOf(reg.amount(k));
         if (s != 0 && previous != 0 && s != previous)
             ++changes;
         if (s != 0)
             previous = s;
     }
-    const int signFirst = signOf(reg.runs.front().amount); // limit as r -> +inf
-    const int signLast = signOf(reg.runs.back().amount);   // limit as r -> -1
+    const int signFirst = signOf(reg.amount(0));          // limit as r -> +inf
+    const int signLast = signOf(reg.amount(reg.size - 1)); // limit as r -> -1
 
     std::vector<Root> roots;
     if (changes > 0) {
@@ -466,6 +471,7 @@ InternalRates internalRates(const std::vector<Flow>& flows)
         out.rates.push_back({percent, root.touches});
     }
 
+    out.evaluations = reg.evaluations;
     const std::size_t total = out.rates.size() + (out.beyondReach ? 1 : 0);
     if (total == 0)
         out.status = InternalRates::Status::None;

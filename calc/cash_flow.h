@@ -72,6 +72,9 @@ struct InternalRates {
     // -99.99999999999999 %, or above about 1e306 %); counted in `status`,
     // absent from `rates`.
     bool beyondReach = false;
+    // How many times the net present value was summed: the search's cost
+    // is this times the number of lines of the register.
+    int evaluations = 0;
 };
 
 // Every rate per period above -100 % at which the net present value of the
