@@ -1,5 +1,7 @@
 #include "calc/cash_flow.h"
 
+#include "calc/schedule.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -486,13 +488,12 @@ InternalRates internalRates(const std::vector<Flow>& flows)
 
 std::optional<double> effectiveYearlyRate(double ratePercent, int periodsPerYear)
 {
-    const double r = ratePercent / 100;
-    if (!std::isfinite(ratePercent) || !(r > -1) || periodsPerYear < 1)
+    if (!std::isfinite(ratePercent) || !(ratePercent / 100 > -1) || periodsPerYear < 1)
         return std::nullopt;
-    const double yearly = 100 * std::expm1(periodsPerYear * std::log1p(r));
-    if (!std::isfinite(yearly))
+    const std::optional<double> effective = yearlyCost(ratePercent / 100, periodsPerYear).effective;
+    if (!effective || !std::isfinite(100 * *effective))
         return std::nullopt;
-    return yearly;
+    return 100 * *effective;
 }
 
 Message internalRatesMessage(InternalRates::Status status)

@@ -82,12 +82,11 @@ struct InternalRates {
 InternalRates internalRates(const std::vector<Flow>& flows);
 
 // The effective yearly rate, in percent, of `ratePercent` per period
-// compounded `periodsPerYear` times a year; empty when the rate is not above
-// -100 %, the count is below 1 or the result is beyond the double range.
+// compounded `periodsPerYear` times a year, as the schedule's yearly cost
+// works it out (the choices are kPeriodsPerYearChoices); empty when the rate
+// is not above -100 %, the count is below 1 or the result is beyond the
+// double range.
 std::optional<double> effectiveYearlyRate(double ratePercent, int periodsPerYear);
-
-// The numbers of periods per year a window offers.
-inline constexpr int kPeriodsPerYearChoices[] = {1, 2, 4, 12, 52, 365};
 
 // The English words for each outcome; Status::One has no message.
 Message internalRatesMessage(InternalRates::Status status);

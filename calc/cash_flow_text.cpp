@@ -1,6 +1,7 @@
 #include "calc/cash_flow_text.h"
 
 #include "calc/number_text.h"
+#include "calc/schedule_text.h"
 
 #include <charconv>
 
@@ -92,18 +93,17 @@ FlowTokens parseFlowTokens(const std::vector<std::string>& tokens, const NumberS
     return out;
 }
 
-char csvSeparator(const NumberSymbols& symbols) { return symbols.decimal == "," ? ';' : ','; }
-
 std::string writeFlowsCsv(const std::vector<Flow>& flows, const NumberSymbols& symbols)
 {
-    // No grouping, so that no amount needs quoting whatever the symbols.
+    // No grouping, so that an amount needs quoting only where the decimal
+    // symbol itself is a separator, a quote or a line break.
     const NumberSymbols plain{symbols.decimal, ""};
-    const char separator = csvSeparator(symbols);
+    const char separator = csvSeparator(symbols.decimal);
     std::string out = "amount";
     out += separator;
     out += "count\r\n";
     for (const Flow& f : flows) {
-        out += formatGeneral(f.amount, plain);
+        out += csvField(formatGeneral(f.amount, plain), separator);
         out += separator;
         out += std::to_string(f.count);
         out += "\r\n";
@@ -114,7 +114,7 @@ std::string writeFlowsCsv(const std::vector<Flow>& flows, const NumberSymbols& s
 FlowsCsv readFlowsCsv(std::string_view text, const NumberSymbols& symbols)
 {
     FlowsCsv out;
-    const char separator = csvSeparator(symbols);
+    const char separator = csvSeparator(symbols.decimal);
     if (text.substr(0, 3) == "\xEF\xBB\xBF")
         text.remove_prefix(3);
 

@@ -41,13 +41,11 @@ struct FlowTokens {
 // bad one named; none at all is NoFlows.
 FlowTokens parseFlowTokens(const std::vector<std::string>& tokens, const NumberSymbols& symbols);
 
-// The field separator of the program's CSV files: a semicolon where the
-// decimal symbol is a comma, a comma otherwise.
-char csvSeparator(const NumberSymbols& symbols);
-
-// The flows as CSV text (RFC 4180, UTF-8): a heading line "amount,count",
-// then one row per flow, the amount in the general number text with the
-// decimal symbol of `symbols` and no grouping; lines end in CR LF.
+// The flows as CSV text (RFC 4180, UTF-8) with the separator of the
+// schedule's CSV (csvSeparator(): a semicolon where the decimal symbol is a
+// comma): a heading line "amount,count", then one row per flow, the amount
+// in the general number text with the decimal symbol of `symbols` and no
+// grouping; lines end in CR LF.
 std::string writeFlowsCsv(const std::vector<Flow>& flows, const NumberSymbols& symbols);
 
 struct FlowsCsv {
