@@ -107,35 +107,44 @@ void TestCashFlow::findsEveryInternalRate_data()
     QTest::addColumn<Flows>("flows");
     QTest::addColumn<InternalRates::Status>("status");
     QTest::addColumn<Rates>("rates");
+    QTest::addColumn<bool>("beyondReach");
 
     using S = InternalRates::Status;
     // A bond bought at par pays its coupon rate: 10 % here, over 10 periods
     // and over 100,000.
-    QTest::newRow("bond at par") << Flows{{-1000, 1}, {100, 9}, {1100, 1}} << S::One << Rates{10};
+    QTest::newRow("bond at par") << Flows{{-1000, 1}, {100, 9}, {1100, 1}} << S::One << Rates{10} << false;
     QTest::newRow("bond at par over 100,000 periods")
-        << Flows{{-1000, 1}, {50, 99999}, {1050, 1}} << S::One << Rates{5};
-    QTest::newRow("one period") << Flows{{-1000, 1}, {1100, 1}} << S::One << Rates{10};
-    QTest::newRow("a loan: received now, paid back") << Flows{{1000, 1}, {-1210, 1}} << S::One << Rates{21};
-    QTest::newRow("zeros before and after") << Flows{{0, 3}, {-100, 1}, {110, 1}, {0, 5}} << S::One << Rates{10};
-    QTest::newRow("two rates: 10 % and 20 %") << Flows{{-100, 1}, {230, 1}, {-132, 1}} << S::Several << Rates{10, 20};
+        << Flows{{-1000, 1}, {50, 99999}, {1050, 1}} << S::One << Rates{5} << false;
+    QTest::newRow("one period") << Flows{{-1000, 1}, {1100, 1}} << S::One << Rates{10} << false;
+    QTest::newRow("a loan: received now, paid back") << Flows{{1000, 1}, {-1210, 1}} << S::One << Rates{21} << false;
+    QTest::newRow("zeros before and after") << Flows{{0, 3}, {-100, 1}, {110, 1}, {0, 5}} << S::One << Rates{10} << false;
+    QTest::newRow("two rates: 10 % and 20 %")
+        << Flows{{-100, 1}, {230, 1}, {-132, 1}} << S::Several << Rates{10, 20} << false;
     QTest::newRow("rates closer than half a percent")
-        << flowsWithRoots({1.1, 1.101}) << S::Several << Rates{10, 10.1};
+        << flowsWithRoots({1.1, 1.101}) << S::Several << Rates{10, 10.1} << false;
+    QTest::newRow("rates a hundredth of a percent apart")
+        << flowsWithRoots({1.1, 1.1001}) << S::Several << Rates{10, 10.01} << false;
     QTest::newRow("four sign changes") << flowsWithRoots({0.9, 1.0, 1.25, 2.0}, -3) << S::Several
-                                       << Rates{-10, 0, 25, 100};
-    QTest::newRow("near -100 % and at 0") << flowsWithRoots({1e-6, 1}) << S::Several << Rates{-99.9999, 0};
-    QTest::newRow("very large") << Flows{{-1, 1}, {1e6, 1}} << S::One << Rates{99999900};
-    QTest::newRow("beyond 1e300 %") << Flows{{-1e-302, 1}, {1, 1}} << S::One << Rates{1e304};
+                                       << Rates{-10, 0, 25, 100} << false;
+    QTest::newRow("near -100 % and at 0")
+        << flowsWithRoots({1e-6, 1}) << S::Several << Rates{-99.9999, 0} << false;
+    QTest::newRow("very large") << Flows{{-1, 1}, {1e6, 1}} << S::One << Rates{99999900} << false;
+    QTest::newRow("beyond 1e300 %") << Flows{{-1e-302, 1}, {1, 1}} << S::One << Rates{1e304} << false;
     // Scaling the amounts so that the largest were near 1 would turn the
     // first one subnormal and move the rate by a fifth.
     QTest::newRow("tiny first amount beside a huge one")
-        << Flows{{-2e-302, 1}, {1, 1}, {6.6666666666666666e20, 1}} << S::One << Rates{5e303};
-    QTest::newRow("all positive") << Flows{{100, 1}, {50, 3}} << S::None << Rates{};
-    QTest::newRow("all negative") << Flows{{-5, 2}} << S::None << Rates{};
+        << Flows{{-2e-302, 1}, {1, 1}, {6.6666666666666666e20, 1}} << S::One << Rates{5e303} << false;
+    QTest::newRow("all positive") << Flows{{100, 1}, {50, 3}} << S::None << Rates{} << false;
+    QTest::newRow("all negative") << Flows{{-5, 2}} << S::None << Rates{} << false;
     // 1 - v + v^2 has no real root: two sign changes, no rate.
-    QTest::newRow("two sign changes, no rate") << Flows{{1, 1}, {-1, 1}, {1, 1}} << S::None << Rates{};
-    QTest::newRow("all zero") << Flows{{0, 1}, {0, 400}} << S::AllZero << Rates{};
+    QTest::newRow("two sign changes, no rate")
+        << Flows{{1, 1}, {-1, 1}, {1, 1}} << S::None << Rates{} << false;
+    QTest::newRow("all zero") << Flows{{0, 1}, {0, 400}} << S::AllZero << Rates{} << false;
     QTest::newRow("nearer to -100 % than a double tells")
-        << Flows{{1, 1}, {-1e-20, 1}} << S::OutOfReach << Rates{};
+        << Flows{{1, 1}, {-1e-20, 1}} << S::OutOfReach << Rates{} << true;
+    // The rate out of reach still counts: the one shown is not the only one.
+    QTest::newRow("one rate shown, another out of reach")
+        << flowsWithRoots({1e-20, 1.1}) << S::Several << Rates{10} << true;
 }
 
 void TestCashFlow::findsEveryInternalRate()
@@ -143,6 +152,7 @@ void TestCashFlow::findsEveryInternalRate()
     QFETCH(Flows, flows);
     QFETCH(InternalRates::Status, status);
     QFETCH(Rates, rates);
+    QFETCH(bool, beyondReach);
 
     const InternalRates out = calc::internalRates(flows);
     QVERIFY2(out.status == status, describe(out).c_str());
@@ -151,7 +161,7 @@ void TestCashFlow::findsEveryInternalRate()
         QVERIFY2(closeRelative(out.rates[k].percent, rates[k], 1e-9), describe(out).c_str());
         QVERIFY(!out.rates[k].touches);
     }
-    QCOMPARE(out.beyondReach, status == InternalRates::Status::OutOfReach);
+    QCOMPARE(out.beyondReach, beyondReach);
 }
 
 // The value touches zero without crossing: the scan sees one sign on both
