@@ -59,10 +59,10 @@ void runCase(benchmark::State& state, const Case& c)
     state.counters["steps"] = steps;
 }
 
-// The slowest rate searches found by worst_rate_search: a fractional number
-// of periods near 3.41 makes each Newton step far from the root shrink the
-// rate by a steady factor, so several hundred steps are taken. The field
-// texts are its output, as typed.
+// The slowest rate searches found by worst_rate_search, and the searches
+// that need the second phase: the Newton iteration that ends on r = 0 of
+// its multiplied equation or cycles, then the scan with its turning points.
+// The field texts are as typed.
 const std::vector<Case>& slowestSearches()
 {
     static const std::vector<Case> cases = {
@@ -72,6 +72,11 @@ const std::vector<Case>& slowestSearches()
          {"", "2.4134816109082977", "162065381.4544096", "6557.1740188300846", "", "291331860.14179891"}},
         {"5b_savings_double_root", 5, {"", "12", "1000", "500", "", "7000"}},
         {"5a_purchase_down_payment_above_present_value", 5, {"1000", "12", "1500", "100", "", ""}},
+        {"5b_savings_iteration_slow_near_a_double_root", 5,
+         {"", "7161.8457351555353", "662647051.18760514", "38351.770059553608", "", "937326942.86719108"}},
+        {"5b_savings_far_from_the_start_value", 5, {"", "12", "", "10", "", "1000"}},
+        {"5b_savings_two_rates_between_scan_points", 5, {"", "22", "-28.85", "9.55", "", "1235.67"}},
+        {"5b_savings_iteration_cycles", 5, {"", "221", "38336.7", "28.0053", "", "8856.53"}},
     };
     return cases;
 }
