@@ -8,16 +8,6 @@
 namespace calc {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view trimBlanks(std::string_view text)
-{
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 // A count: plain digits, at least 1. A count beyond what a register can
 // hold is told apart from one that is not a count at all.

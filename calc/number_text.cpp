@@ -37,6 +37,9 @@ std::size_t groupingAt(std::string_view rest, const NumberSymbols& symbols)
     return rest.substr(0, grouping.size()) == grouping ? grouping.size() : 0;
 }
 
+
+} // namespace
+
 std::string_view trimBlanks(std::string_view text)
 {
     while (!text.empty() && isBlank(text.front()))
@@ -45,8 +48,6 @@ std::string_view trimBlanks(std::string_view text)
         text.remove_suffix(1);
     return text;
 }
-
-} // namespace
 
 std::optional<double> parseNumber(std::string_view text, const NumberSymbols& symbols)
 {

@@ -21,6 +21,9 @@ namespace calc {
 // a magnitude too small for a double reads as zero.
 std::optional<double> parseNumber(std::string_view text, const NumberSymbols& symbols);
 
+// The text without the blanks (spaces and tabs) at either end.
+std::string_view trimBlanks(std::string_view text);
+
 // The same reading for a calculation: a text that is not a number throws
 // InvalidInputFault, as an arithmetic fault does, so that both end in the
 // invalid-input report of the one place that catches them.
