@@ -140,7 +140,7 @@ void TestRateSearch::theIterationsAnswerIsKept_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("taxa"); // the general text of Taxa, or empty
 
-    // Two rates fit (4.79 % and 5.816 %), closer together than any fixed
+    // Two rates fit (4.781 % and 5.816 %), closer together than any fixed
     // scan of rates would notice; the iteration ends on the second.
     QTest::newRow("savings with a withdrawal, two close rates")
         << calc::FieldTexts{"", "36", "-2729.99", "271.41", "", "10154.89"} << "5.816" << "";
