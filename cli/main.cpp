@@ -28,6 +28,25 @@ std::string oneLine(std::string text)
     return text;
 }
 
+// "--option=" gives the option an empty text, the same as `--option ""`
+// (the parser alone would take the next argument as its value instead).
+// The parser takes the arguments last first.
+std::vector<std::string> reversedArguments(int argc, char** argv)
+{
+    std::vector<std::string> arguments;
+    for (int i = argc - 1; i > 0; --i) {
+        const std::string argument = argv[i];
+        if (argument.size() > 3 && argument.starts_with("--") && argument.back() == '=' &&
+            argument.find('=') == argument.size() - 1) {
+            arguments.emplace_back();
+            arguments.push_back(argument.substr(0, argument.size() - 1));
+        } else {
+            arguments.push_back(argument);
+        }
+    }
+    return arguments;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -51,7 +70,8 @@ int main(int argc, char** argv)
     }
 
     try {
-        program.parse(argc, argv);
+        std::vector<std::string> arguments = reversedArguments(argc, argv);
+        program.parse(arguments);
     } catch (const CLI::ParseError& error) {
         if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success))
             return program.exit(error); // --help or --version, on standard output
