@@ -4,7 +4,11 @@
 
 calc::NumberSymbols systemNumberSymbols()
 {
-    const QLocale locale = QLocale::system();
+    return numberSymbolsOf(QLocale::system());
+}
+
+calc::NumberSymbols numberSymbolsOf(const QLocale& locale)
+{
     calc::NumberSymbols symbols;
     symbols.decimal = locale.decimalPoint().toStdString();
     symbols.grouping = locale.groupSeparator().toStdString();

@@ -1,4 +1,5 @@
 #include "calc/number_text.h"
+#include "engine_test_support.h"
 
 #include <QTest>
 
@@ -20,21 +21,6 @@ const NumberSymbols kSpace{",", " "};             // 1 234,5
 const NumberSymbols kNoBreak{",", "\xC2\xA0"};    // 1 234,5 with a no-break space
 const NumberSymbols kNarrow{",", "\xE2\x80\xAF"}; // 1 234,5 with a narrow no-break space
 
-// Rewrites a text written with "." and "," into another symbol set.
-std::string in(const NumberSymbols& s, const std::string& text)
-{
-    std::string out;
-    for (char c : text) {
-        if (c == '.')
-            out += s.decimal;
-        else if (c == ',')
-            out += s.grouping;
-        else
-            out += c;
-    }
-    return out;
-}
-
 // Adds the case in every symbol set; `withSpaces` false leaves out the sets
 // whose grouping symbol is a space, where blanks around a number are simply
 // blanks.
@@ -46,7 +32,7 @@ void addSymbolRows(const char* name, const std::string& text, double expected, b
         if (!withSpaces && (symbols.grouping == kSpace.grouping || symbols.grouping == kNoBreak.grouping))
             continue;
         QTest::newRow((std::string(name) + " / " + label).c_str())
-            << symbols << in(symbols, text) << ok << expected;
+            << symbols << localized(text, symbols) << ok << expected;
     }
 }
 
@@ -178,8 +164,8 @@ void TestNumberText::formatsPatterns()
     QFETCH(std::string, expected);
 
     QCOMPARE(calc::formatPattern(value, decimals, kPoint), expected);
-    QCOMPARE(calc::formatPattern(value, decimals, kComma), in(kComma, expected));
-    QCOMPARE(calc::formatPattern(value, decimals, kNoBreak), in(kNoBreak, expected));
+    QCOMPARE(calc::formatPattern(value, decimals, kComma), localized(expected, kComma));
+    QCOMPARE(calc::formatPattern(value, decimals, kNoBreak), localized(expected, kNoBreak));
 }
 
 void TestNumberText::patternTextsReadBack_data()
@@ -248,7 +234,7 @@ void TestNumberText::formatsGeneral()
     QFETCH(double, value);
     QFETCH(std::string, expected);
     QCOMPARE(calc::formatGeneral(value, kPoint), expected);
-    QCOMPARE(calc::formatGeneral(value, kComma), in(kComma, expected));
+    QCOMPARE(calc::formatGeneral(value, kComma), localized(expected, kComma));
 }
 
 void TestNumberText::generalTextsReadBack()

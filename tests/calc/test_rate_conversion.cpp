@@ -1,5 +1,6 @@
 #include "calc/number_text.h"
 #include "calc/rate_conversion.h"
+#include "engine_test_support.h"
 
 #include <QTest>
 
@@ -25,22 +26,6 @@ const SymbolSet kSymbolSets[] = {
     {"comma/point", {",", "."}},
     {"comma/nbsp", {",", "\xC2\xA0"}},
 };
-
-// A number written with a point as decimal symbol and a comma as grouping
-// symbol, rewritten for `symbols`.
-std::string localized(const std::string& text, const NumberSymbols& symbols)
-{
-    std::string out;
-    for (char c : text) {
-        if (c == '.')
-            out += symbols.decimal;
-        else if (c == ',')
-            out += symbols.grouping;
-        else
-            out += c;
-    }
-    return out;
-}
 
 NumberSymbols symbolsOf(const QString& decimal, const QString& grouping)
 {

@@ -3,9 +3,8 @@
 what a user meets, whose table of profiles and worked examples agree with
 the calculation engine itself.
 
-Environment: TAVRIN_MANUAL, the page; TAVRIN_EXAMPLE_RUNNER, the program that
-runs calculations (one line "ValOption<TAB>six field texts" in, the shown
-result or message out).
+Environment: TAVRIN_MANUAL, the page; TAVRIN_CALC, the command-line program
+tavrin-calc, which runs the engine's calculations and conversions.
 """
 
 import itertools
@@ -86,27 +85,56 @@ def parse(text):
     return builder.root
 
 
-def run_requests(requests):
-    """Runs requests of the example runner (lists of cells) and returns its answers."""
-    runner = os.environ["TAVRIN_EXAMPLE_RUNNER"]
-    lines = "".join("\t".join(str(cell) for cell in request) + "\n" for request in requests)
-    done = subprocess.run([runner], input=lines, capture_output=True, text=True,
-                          encoding="utf-8", timeout=60, check=True)
-    shown = done.stdout.splitlines()
-    assert len(shown) == len(requests), done.stderr
-    return shown
+QUANTITIES = ["present-value", "periods", "down-payment", "installment", "rate", "future-value"]
+CONVERSION_FAILURES = {"Somente uma das caixas deve conter uma taxa": "not exactly one",
+                       "Caractere Inv\u00e1lido num campo de Entrada": "invalid input"}
+
+
+def tavrin_calc(arguments):
+    """Runs tavrin-calc; returns its exit status, standard output and error."""
+    done = subprocess.run([os.environ["TAVRIN_CALC"]] + arguments, capture_output=True, text=True,
+                          encoding="utf-8", timeout=60)
+    assert done.returncode in (0, 1), (arguments, done.returncode, done.stderr)
+    return done.returncode, done.stdout, done.stderr
+
+
+def solve_arguments(val_option, fields):
+    return ["solve", QUANTITIES[val_option - 1]] + [
+        f"--{name}={text}" for name, text in zip(QUANTITIES, fields)]
 
 
 def run_calculations(rows):
-    """rows: (ValOption, six field texts); returns what the window shows for each."""
-    return run_requests([[v] + list(f) for v, f in rows])
+    """rows: (ValOption, six field texts); returns what the window shows for each:
+    the result in the wanted field, or the message."""
+    shown = []
+    for val_option, fields in rows:
+        status, out, err = tavrin_calc(solve_arguments(int(val_option), fields))
+        shown.append(out.rstrip("\n") if status == 0 else err.rstrip("\n"))
+    return shown
+
+
+def rate_after(val_option, fields):
+    """The main window's rate (Taxa) after a calculation, as the conversion
+    window fetches it; before any calculation that reads the rate field it is 0."""
+    _, out, _ = tavrin_calc(solve_arguments(int(val_option), fields) + ["--raw"])
+    taxa = out.rstrip("\n").split("\t")[-1]
+    return taxa or "0"
 
 
 def run_conversions(rows):
     """rows: the three texts typed in the conversion window; returns the three
     texts after Calculate (or the reason there are none) for each."""
-    return [answer.split("\t") if "\t" in answer else answer
-            for answer in run_requests([["convert"] + list(f) for f in rows])]
+    answers = []
+    for daily, monthly, yearly in rows:
+        status, out, err = tavrin_calc(["convert", f"--daily={daily}", f"--monthly={monthly}",
+                                        f"--yearly={yearly}"])
+        if status == 0:
+            lines = out.splitlines()
+            assert [line.split(" ")[0] for line in lines] == ["daily", "monthly", "yearly"], out
+            answers.append([line.split(" ", 1)[1] for line in lines])
+        else:
+            answers.append(CONVERSION_FAILURES[err.rstrip("\n")])
+    return answers
 
 
 PERIODS_OF_A_RATE = ["Daily", "Monthly", "Yearly"]
@@ -296,7 +324,7 @@ class ManualTest(unittest.TestCase):
         # From the calculator: the rate of profile 5a's example is fetched
         # into the Monthly row and converted.
         example = entry_rows(next(self.root.by_id("ex-5a").find_all("table", "entry")))[0]
-        fetched = run_requests([["rate", example[1]] + example[2]])[0]
+        fetched = rate_after(example[1], example[2])
         self.assertIn(f"fetches {fetched})", shown)
         daily, monthly, yearly = run_conversions([["", fetched, ""]])[0]
         self.assertEqual(monthly, fetched)

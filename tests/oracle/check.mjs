@@ -1,7 +1,7 @@
 // Checks the calculation engine against an independent oracle.
 //
 // For every profile of the six wanted quantities it draws seeded random data
-// that fits the profile, lets the engine compute them (through the driver
+// that fits the profile, lets the engine compute them (through tavrin-calc,
 // given as the first argument) and recomputes them here: present value,
 // future value, installment and number of periods with the spreadsheet
 // functions PV, FV, PMT and NPER of formulajs, and the interest rate by a
@@ -9,7 +9,7 @@
 // shown digit (2 decimals for money, 3 for periods and rates); a value that
 // lies on a rounding boundary within 1e-9 relative may round either way.
 //
-//   node check.mjs <driver> [--seed N] [--cases N]
+//   node check.mjs <tavrin-calc> [--seed N] [--cases N]
 //
 // formulajs works with signed cash flows (money paid out is negative, money
 // received positive) and type 0 (payments at the end of each period), which
@@ -22,7 +22,7 @@ import { FV, NPER, PMT, PV } from '@formulajs/formulajs';
 
 const args = process.argv.slice(2);
 if (args.length < 1) {
-  console.error('usage: node check.mjs <driver> [--seed N] [--cases N]');
+  console.error('usage: node check.mjs <tavrin-calc> [--seed N] [--cases N]');
   process.exit(2);
 }
 const driver = args[0];
@@ -356,20 +356,22 @@ function expectationOf(profile, fields) {
   return { value: result };
 }
 
+// The engine's answer to each case, from `tavrin-calc solve --raw`.
+const quantityNames = ['present-value', 'periods', 'down-payment', 'installment', 'rate', 'future-value'];
 function runDriver(cases) {
-  const input = cases.map((c) => [c.option, ...c.fields].join('\t')).join('\n') + '\n';
-  const run = spawnSync(driver, [], { input, encoding: 'utf8', maxBuffer: 1 << 28 });
-  if (run.error || run.status !== 0) {
-    console.error(`the driver failed: ${run.error ?? run.stderr}`);
-    process.exit(2);
-  }
-  const lines = run.stdout.split('\n').filter((l) => l !== '');
-  if (lines.length !== cases.length) {
-    console.error(`the driver answered ${lines.length} of ${cases.length} cases`);
-    process.exit(2);
-  }
-  return lines.map((line) => {
+  return cases.map((c) => {
+    const options = c.fields.map((text, k) => `--${quantityNames[k]}=${text}`);
+    const run = spawnSync(driver, ['solve', quantityNames[c.option - 1], '--raw', ...options], {
+      encoding: 'utf8',
+      timeout: 10000,
+    });
+    const line = run.stdout?.split('\n')[0] ?? '';
     const [kind, ...rest] = line.split('\t');
+    const ok = (kind === 'result' && run.status === 0) || (kind === 'report' && run.status === 1);
+    if (run.error || !ok) {
+      console.error(`tavrin-calc failed on ${JSON.stringify(c)}: ${run.error ?? `status ${run.status} ${run.stderr}`}`);
+      process.exit(2);
+    }
     return kind === 'result'
       ? { text: rest[0], value: Number(rest[1]), steps: Number(rest[2]) }
       : { report: rest[0] };

@@ -1,32 +1,20 @@
 #!/usr/bin/env bash
-# Installs the oracle's pinned packages when they are missing or stale
-# (npm ci from package-lock.json), then checks the engine against it.
-#   run_oracle.sh <oracle_driver> [check.mjs options...]
+# Checks the engine against the oracle with the oracle's pinned node
+# packages, which tools/test installs beside the copy of check.mjs in the
+# build folder (npm ci from package-lock.json). Without them the check is
+# skipped (status 77), never fetched from here.
+#   run_oracle.sh <oracle folder in the build> <tavrin-calc> [check.mjs options...]
 set -euo pipefail
 
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-driver="$1"
+dir="$1"
 shift
 
 command -v node >/dev/null 2>&1 || { echo "node not found: install the Debian package nodejs" >&2; exit 1; }
 
-# Builds in several folders may run this at once: one installs while the
-# others wait, and nobody reads node_modules while it is being replaced.
-exec 9>"${TMPDIR:-/tmp}/tavrin-oracle-npm-$(id -u).lock"
-flock -w 600 9 || { echo "timed out waiting for another oracle install" >&2; exit 1; }
-
-stamp="$here/node_modules/.installed-package-lock.json"
-if ! cmp -s "$here/package-lock.json" "$stamp" 2>/dev/null; then
-    if ! command -v npm >/dev/null 2>&1; then
-        # Debian ships npm apart from nodejs; a nodejs from elsewhere may
-        # bundle it, and then the Debian package must not be installed.
-        source "$here/../../tools/lib/common.sh"
-        tavrin_install_packages <(echo npm)
-    fi
-    echo "installing the oracle's packages (npm ci)"
-    (cd "$here" && npm ci --no-audit --no-fund --loglevel=error)
-    cp "$here/package-lock.json" "$stamp"
+if ! cmp -s "$dir/package-lock.json" "$dir/node_modules/.installed-package-lock.json" 2>/dev/null; then
+    echo "skipped: the oracle's node packages are not installed (or are stale) in $dir;" \
+         "tools/test installs them, or run: (cd $dir && npm ci) && cp $dir/package-lock.json $dir/node_modules/.installed-package-lock.json"
+    exit 77
 fi
 
-flock -s 9
-node "$here/check.mjs" "$driver" "$@"
+exec node "$dir/check.mjs" "$@"

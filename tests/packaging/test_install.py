@@ -76,6 +76,7 @@ class InstallTest(unittest.TestCase):
         share = os.path.join(self.prefix, "share")
         expected = {
             os.path.join(self.prefix, "bin", "tavrin"),
+            os.path.join(self.prefix, "bin", "tavrin-calc"),
             os.path.join(share, "tavrin", "EP_US.htm"),
             os.path.join(share, "doc", "tavrin", "LICENSE"),
             os.path.join(share, "applications", "tavrin.desktop"),
@@ -84,6 +85,12 @@ class InstallTest(unittest.TestCase):
             os.path.join(share, "icons", "hicolor", "32x32", "apps", "tavrin.png"),
         }
         self.assertEqual(self.installed_files(), expected)
+
+    def test_installed_command_line_program_runs_on_its_own(self):
+        program = self.staged(os.path.join(self.prefix, "bin", "tavrin-calc"))
+        done = subprocess.run([program, "--version"], capture_output=True, text=True, timeout=30)
+        self.assertEqual((done.returncode, done.stdout, done.stderr),
+                         (0, f"tavrin-calc {cache_value('CMAKE_PROJECT_VERSION')}\n", ""))
 
     def test_desktop_entry_starts_the_installed_program_beside_its_manual(self):
         self.assertEqual(self.entry["Type"], "Application")

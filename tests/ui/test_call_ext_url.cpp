@@ -1,30 +1,11 @@
 #include "ui/main/call_ext_url.h"
+#include "url_recorder.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
-
-// Stands in for the desktop's default handler while it lives, and records
-// what is handed to it.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    UrlRecorder()
-    {
-        for (const char* scheme : {"file", "http", "https", "mailto"})
-            QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
-    }
-    ~UrlRecorder() override
-    {
-        for (const char* scheme : {"file", "http", "https", "mailto"})
-            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
-    }
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls.append(url); }
-};
 
 class TestCallExtUrl : public QObject {
     Q_OBJECT

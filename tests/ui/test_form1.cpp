@@ -4,6 +4,8 @@
 #include "ui/main/form1.h"
 #include "ui/main/rule_line.h"
 #include "ui/main/wrapping_check_box.h"
+#include "dark_palette.h"
+#include "url_recorder.h"
 #include "widget_test_support.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -51,26 +53,6 @@ const QString kImpossible = QStringLiteral("Impossible Amortization");
 // The six fields' texts, Text1 .. Text6.
 using Fields = QStringList;
 
-// Stands in for the desktop's default handler of files and web pages
-// while it lives, and records the addresses handed to it.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    UrlRecorder()
-    {
-        for (const char* scheme : {"file", "http", "https"})
-            QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
-    }
-    ~UrlRecorder() override
-    {
-        for (const char* scheme : {"file", "http", "https"})
-            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
-    }
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls.append(url); }
-};
-
 // Runs `action`, which opens the About window modal and returns when it
 // closes; `onOpen` sees the window while it is modal and must close it.
 // Returns whether the About window was seen.
@@ -99,21 +81,6 @@ int darkPixels(const QImage& image, const QRect& area)
                 ++count;
         }
     return count;
-}
-
-QPalette darkPalette()
-{
-    QPalette palette;
-    palette.setColor(QPalette::Window, QColor(40, 40, 40));
-    palette.setColor(QPalette::WindowText, QColor(230, 230, 230));
-    palette.setColor(QPalette::Base, QColor(25, 25, 25));
-    palette.setColor(QPalette::AlternateBase, QColor(50, 50, 50));
-    palette.setColor(QPalette::Text, QColor(240, 240, 240));
-    palette.setColor(QPalette::Button, QColor(50, 50, 50));
-    palette.setColor(QPalette::ButtonText, QColor(240, 240, 240));
-    palette.setColor(QPalette::Highlight, QColor(40, 90, 160));
-    palette.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
-    return palette;
 }
 
 } // namespace

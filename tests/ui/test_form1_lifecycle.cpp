@@ -17,6 +17,21 @@ namespace {
 
 // The watchdog's exit code: the program did not end by itself.
 constexpr int kStuck = 99;
+// The exit code of a step that found the program in the wrong state: the
+// event loop ends at once, so the test fails now rather than at the
+// watchdog (a QVERIFY in a queued step would only leave the step).
+constexpr int kStepFailed = 98;
+
+// Inside a queued step: when `condition` does not hold, says why and ends
+// the event loop with kStepFailed. Returns `condition`.
+bool stepCheck(bool condition, const char* what)
+{
+    if (!condition) {
+        qWarning("step failed: %s", what);
+        QCoreApplication::exit(kStepFailed);
+    }
+    return condition;
+}
 
 // Runs the application's event loop with `start` queued as its first step,
 // until the program ends by itself or a bounded wait runs out.
@@ -53,7 +68,8 @@ private slots:
         const int code = runProgram([&] {
             form.mnuIRXPeriod->trigger();
             conversion = form.conversionWindow();
-            QVERIFY(conversion && conversion->isVisible());
+            if (!stepCheck(conversion && conversion->isVisible(), "the conversion window is open"))
+                return;
             form.mnuExit->trigger();
             exitReturned = true;
         });
@@ -90,7 +106,8 @@ private slots:
         const int code = runProgram([&] {
             form.mnuIRXPeriod->trigger();
             conversion = form.conversionWindow();
-            QVERIFY(conversion);
+            if (!stepCheck(conversion, "the conversion window is open"))
+                return;
             form.close();
             // Had closing the main window ended the program, its quit
             // would come before this step.

@@ -65,3 +65,24 @@ tavrin_build() {
     tavrin_log "Building"
     cmake --build "$dir" --parallel "$(nproc 2>/dev/null || echo 2)"
 }
+
+# Installs the oracle's pinned node packages (npm ci from its
+# package-lock.json) into the oracle folder of a configured build, unless
+# the same lock file is installed there already. The oracle test only
+# uses them.
+#   tavrin_install_oracle_packages <build dir>
+tavrin_install_oracle_packages() {
+    local dir="$1/tests/oracle"
+    [[ -f $dir/package-lock.json ]] || tavrin_die "$dir holds no package-lock.json: configure the build first"
+    if cmp -s "$dir/package-lock.json" "$dir/node_modules/.installed-package-lock.json" 2>/dev/null; then
+        return 0
+    fi
+    if ! command -v npm >/dev/null 2>&1; then
+        # Debian ships npm apart from nodejs; a nodejs from elsewhere may
+        # bundle it, and then the Debian package must not be installed.
+        tavrin_install_packages <(echo npm)
+    fi
+    tavrin_log "Installing the oracle's node packages (npm ci) in ${dir#"$TAVRIN_ROOT"/}"
+    (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error)
+    cp "$dir/package-lock.json" "$dir/node_modules/.installed-package-lock.json"
+}

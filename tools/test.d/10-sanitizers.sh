@@ -12,6 +12,7 @@ source "$root/tools/lib/common.sh"
 
 build="$root/build/asan"
 tavrin_build "$build" Debug -DTAVRIN_SANITIZE=ON -DTAVRIN_BUILD_TESTS=ON
+tavrin_install_oracle_packages "$build"
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1

@@ -4,7 +4,17 @@
 # program from that entry on a private X desktop, then removes the package
 # and checks that its files are gone. The machine is left as it was found,
 # also when a step fails.
+#
+# It changes the system's packages, so it runs only in CI (CI set) or when
+# asked for with TAVRIN_TEST_PACKAGE=1; otherwise it skips (status 77).
 set -euo pipefail
+
+if [[ -z ${CI:-} && ${TAVRIN_TEST_PACKAGE:-} != 1 ]]; then
+    reason="installs and removes a system package: runs in CI or with TAVRIN_TEST_PACKAGE=1"
+    echo "skipped: $reason"
+    [[ -z ${TAVRIN_STAGE_NOTE:-} ]] || echo "$reason" >"$TAVRIN_STAGE_NOTE"
+    exit 77
+fi
 
 root="${TAVRIN_ROOT:-$(cd "$(dirname "$0")/../.." && pwd)}"
 source "$root/tools/lib/common.sh"
@@ -51,7 +61,7 @@ tavrin_log "Checking the installed files"
 mapfile -t files < <(dpkg-query -L tavrin | while read -r path; do [[ -f $path ]] && echo "$path"; done)
 printf '  %s\n' "${files[@]}"
 entry=/usr/share/applications/tavrin.desktop
-for path in /usr/bin/tavrin "$entry" /usr/share/tavrin/EP_US.htm \
+for path in /usr/bin/tavrin /usr/bin/tavrin-calc "$entry" /usr/share/tavrin/EP_US.htm \
     /usr/share/icons/hicolor/16x16/apps/tavrin.png /usr/share/icons/hicolor/32x32/apps/tavrin.png \
     /usr/share/metainfo/io.github.tavrin.Tavrin.metainfo.xml /usr/share/doc/tavrin/LICENSE; do
     [[ -f $path ]] || tavrin_die "$path is missing"
@@ -62,6 +72,11 @@ manual_dir="$(sed -n 's/^Path=//p' "$entry")"
 [[ -f $manual_dir/EP_US.htm ]] || tavrin_die "the menu entry starts in $manual_dir, which holds no manual"
 desktop-file-validate "$entry"
 appstreamcli validate --no-net /usr/share/metainfo/io.github.tavrin.Tavrin.metainfo.xml
+
+tavrin_log "Running the installed command-line program"
+[[ $(/usr/bin/tavrin-calc --version) == "tavrin-calc $version" ]] || tavrin_die "tavrin-calc --version"
+[[ $(/usr/bin/tavrin-calc solve installment --present-value 10000 --periods 12 --rate 1) == 888.49 ]] ||
+    tavrin_die "tavrin-calc solve"
 
 tavrin_log "Starting the installed program from its menu entry"
 /usr/bin/python3 "$root/tests/packaging/check_installed_program.py" "$entry"

@@ -3,9 +3,11 @@
 #include "calc/messages.h"
 
 #include "calc/number_text.h"
+#include "calc/paste_rule.h"
 #include "calc/rate_conversion.h"
 #include "ui/controls.h"
-#include "ui/main/form1.h"
+#include "ui/main/calculator_events.h"
+#include "ui/main/calculator_link.h"
 #include "ui/number_symbols_qt.h"
 
 #include <QCoreApplication>
@@ -25,7 +27,6 @@ QString conversionMessage(calc::RateConversion::Status status)
     const calc::Message message = calc::conversionText(status);
     return QCoreApplication::translate(message.context, message.source);
 }
-QString onlyOneRateMessage() { return conversionMessage(calc::RateConversion::Status::NotExactlyOne); }
 QString invalidCharacterMessage() { return conversionMessage(calc::RateConversion::Status::InvalidInput); }
 
 QPushButton* makePasteButton(QWidget* parent, const char* name, const QString& period, const QRect& geometry)
@@ -40,9 +41,9 @@ QPushButton* makePasteButton(QWidget* parent, const char* name, const QString& p
 
 } // namespace
 
-Conversao::Conversao(Form1& main)
+Conversao::Conversao(CalculatorLink& main)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_main(&main)
+      m_main(&main), m_mainAlive(&main.events())
 {
     setObjectName(QStringLiteral("Conversao"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -86,9 +87,9 @@ Conversao::Conversao(Form1& main)
     connect(Command1, &QPushButton::clicked, this, &Conversao::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Conversao::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Conversao::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, [this] { paste(Text1); });
-    connect(Command5, &QPushButton::clicked, this, [this] { paste(Text2); });
-    connect(Command6, &QPushButton::clicked, this, [this] { paste(Text3); });
+    connect(Command4, &QPushButton::clicked, this, [this] { paste(0); });
+    connect(Command5, &QPushButton::clicked, this, [this] { paste(1); });
+    connect(Command6, &QPushButton::clicked, this, [this] { paste(2); });
 
     Text1->setFocus();
 }
@@ -111,45 +112,40 @@ void Conversao::Command3_Click()
     const std::array<std::string, 3> fields{Text1->text().toStdString(), Text2->text().toStdString(),
                                             Text3->text().toStdString()};
     const calc::RateConversion conversion = calc::convertRates(fields, systemNumberSymbols());
-    switch (conversion.status) {
-    case calc::RateConversion::Status::NotExactlyOne:
-        showMessage(onlyOneRateMessage());
+    if (conversion.status != calc::RateConversion::Status::Converted) {
+        showMessage(conversionMessage(conversion.status));
         return;
-    case calc::RateConversion::Status::InvalidInput:
-        showMessage(invalidCharacterMessage());
-        return;
-    case calc::RateConversion::Status::Converted:
-        break;
     }
     Text1->setText(QString::fromStdString(conversion.texts[0]));
     Text2->setText(QString::fromStdString(conversion.texts[1]));
     Text3->setText(QString::fromStdString(conversion.texts[2]));
 }
 
-void Conversao::paste(QLineEdit* field)
+void Conversao::paste(std::size_t row)
 {
-    if (!m_main)
+    if (!m_mainAlive)
         return;
     const calc::NumberSymbols symbols = systemNumberSymbols();
+    const std::array<QLineEdit*, 3> rows{Text1, Text2, Text3};
+    const std::array<std::string, 3> texts{Text1->text().toStdString(), Text2->text().toStdString(),
+                                           Text3->text().toStdString()};
+    QLineEdit* field = rows.at(row);
 
-    // The direction is the whole window's: only an all-empty window fetches.
-    if (Text1->text().isEmpty() && Text2->text().isEmpty() && Text3->text().isEmpty()) {
-        field->setText(QString::fromStdString(calc::formatGeneral(m_main->Taxa, symbols)));
+    const calc::PasteDecision decision = calc::decidePaste(texts, row, symbols);
+    switch (decision.action) {
+    case calc::PasteAction::Fetch:
+        field->setText(QString::fromStdString(calc::formatGeneral(m_main->taxa(), symbols)));
         return;
-    }
-
-    const QString text = field->text();
-    if (text.isEmpty())
+    case calc::PasteAction::Nothing:
         return;
-    const auto rate = calc::parseNumber(text.toStdString(), symbols);
-    if (!rate) {
+    case calc::PasteAction::InvalidInput:
         showMessage(invalidCharacterMessage());
         return;
+    case calc::PasteAction::Send:
+        // The typed text goes over as it stands, not re-formatted.
+        m_main->receiveRate(field->text(), decision.rate);
+        return;
     }
-    m_main->Taxa = *rate;
-    // The typed text goes over as it stands, not re-formatted.
-    if (m_main->Text5)
-        m_main->Text5->setText(text);
 }
 
 void Conversao::showMessage(const QString& text)

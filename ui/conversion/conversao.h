@@ -3,7 +3,10 @@
 #include <QPointer>
 #include <QWidget>
 
-class Form1;
+#include <cstddef>
+
+class CalculatorEvents;
+class CalculatorLink;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -15,7 +18,7 @@ class QPushButton;
 class Conversao : public QWidget {
     Q_OBJECT
 public:
-    explicit Conversao(Form1& main);
+    explicit Conversao(CalculatorLink& main);
 
     // Headings: "Period", "Interest Rate", "Paste"; row labels: "Daily",
     // "Monthly", "Yearly".
@@ -42,14 +45,16 @@ private:
     void Command1_Click(); // Exit
     void Command2_Click(); // Clear
     void Command3_Click(); // Calculate
-    // The paste buttons: fetch the main window's rate into an empty window,
-    // or send the row's own rate to the main window.
-    void paste(QLineEdit* field);
+    // The paste buttons of rows 0..2: fetch the main window's rate into an
+    // empty window, or send the row's own rate to the main window.
+    void paste(std::size_t row);
 
     // The window's only way to report: a modal message with OK alone.
     void showMessage(const QString& text);
 
-    // The main window lives for the whole run, but a pointer that clears
-    // itself keeps this window safe whatever order the windows go in.
-    QPointer<Form1> m_main;
+    // The main window lives for the whole run, but its events object clears
+    // this guard as it goes, which keeps this window safe whatever order the
+    // windows go in.
+    CalculatorLink* m_main;
+    QPointer<CalculatorEvents> m_mainAlive;
 };

@@ -205,6 +205,32 @@ void Form1::setBeep(std::function<void()> beep)
     m_beep = std::move(beep);
 }
 
+calc::FieldTexts Form1::fieldTexts() const
+{
+    const std::array<const QLineEdit*, 6> fields{Text1, Text2, Text3, Text4, Text5, Text6};
+    calc::FieldTexts texts;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        texts[i] = fields[i]->text().toStdString();
+    return texts;
+}
+
+double Form1::taxa() const
+{
+    return Taxa;
+}
+
+void Form1::receiveRate(const QString& text, double taxa)
+{
+    Taxa = taxa;
+    Text5->setText(text);
+    emit m_events.rateReceived();
+}
+
+CalculatorEvents& Form1::events()
+{
+    return m_events;
+}
+
 void Form1::Beep()
 {
     if (m_beep)
@@ -278,19 +304,16 @@ void Form1::Profiles()
         paintField(field, white);
     Text7->setPlainText(QString());
 
-    const std::array<QLineEdit*, 6> fields{Text1, Text2, Text3, Text4, Text5, Text6};
-    calc::FieldTexts texts;
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        texts[i] = fields[i]->text().toStdString();
-
-    const calc::Outcome outcome = calc::Profiles(ValOption, texts, systemNumberSymbols());
+    const calc::Outcome outcome = calc::Profiles(ValOption, fieldTexts(), systemNumberSymbols());
     if (outcome.Taxa)
         Taxa = *outcome.Taxa;
 
     if (outcome.report == calc::Report::None) {
+        const std::array<QLineEdit*, 6> fields{Text1, Text2, Text3, Text4, Text5, Text6};
         QLineEdit* result = fields.at(static_cast<std::size_t>(*outcome.field) - 1);
         paintField(result, yellow);
         result->setText(QString::fromStdString(outcome.text));
+        emit m_events.calculated(outcome);
         return;
     }
 
@@ -301,6 +324,7 @@ void Form1::Profiles()
         for (int i = 0; i < 3; ++i)
             Beep();
     }
+    emit m_events.calculated(outcome);
 }
 
 void Form1::Command7_Click()
@@ -313,6 +337,7 @@ void Form1::Command7_Click()
         field->setText(QString());
     Text7->setPlainText(QString());
     Text1->setFocus();
+    emit m_events.cleared();
 }
 
 void Form1::mnuExit_Click()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ui/main/calculator_events.h"
+#include "ui/main/calculator_link.h"
+
 #include <QMainWindow>
 #include <QPointer>
 
@@ -18,8 +21,9 @@ class WrappingCheckBox;
 
 // The calculator's main window: six quantity fields with their solve
 // buttons, the message box, Clear, "Always on Top", the photograph and the
-// File, Tools and Help menus. There is one for the program's run.
-class Form1 : public QMainWindow {
+// File, Tools and Help menus. There is one for the program's run. Other
+// windows reach it only through CalculatorLink.
+class Form1 : public QMainWindow, public CalculatorLink {
     Q_OBJECT
 public:
     explicit Form1(QWidget* parent = nullptr);
@@ -29,14 +33,13 @@ public:
     static const char* const InternetManualAddress;
 
     // The interest rate per period in percent: set from Text5 by every
-    // calculation and by a rate result, read and written by the rate
-    // conversion window. It may differ from what Text5 shows.
+    // calculation and by a rate result, read and written by other windows
+    // through CalculatorLink. It may differ from what Text5 shows.
     double Taxa = 0.0;
     // Which quantity the last solve button asked for (1..6).
     std::int16_t ValOption = 0;
 
-    // The controls, by their names. The conversion window sets the text of
-    // the Interest Rate field Text5.
+    // The controls, by their names.
     QLineEdit* Text1 = nullptr;
     QLineEdit* Text2 = nullptr;
     QLineEdit* Text3 = nullptr;
@@ -72,6 +75,11 @@ public:
     // The system beep. Replaceable so that the beeps can be heard by other
     // means (or counted); an empty function restores the default.
     void setBeep(std::function<void()> beep);
+
+    calc::FieldTexts fieldTexts() const override;
+    double taxa() const override;
+    void receiveRate(const QString& text, double taxa) override;
+    CalculatorEvents& events() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -109,6 +117,7 @@ private:
     void Beep();
 
 private:
+    CalculatorEvents m_events;
     QPointer<Conversao> m_conversao;
     std::function<void()> m_beep;
     bool m_loaded = false;

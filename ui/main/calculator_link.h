@@ -1,0 +1,38 @@
+#pragma once
+
+#include "calc/calculation.h"
+
+#include <QString>
+
+class CalculatorEvents;
+
+// What the windows beside the main window may know of it and do to it:
+// read its six field texts and its rate Taxa, set the rate, and follow its
+// calculations through events(). They hold this interface, never the main
+// window itself, so that its controls stay its own.
+class CalculatorLink {
+public:
+    // The texts of Text1 .. Text6 as they stand, in the order of
+    // calc::Quantity (present value first, future value last).
+    virtual calc::FieldTexts fieldTexts() const = 0;
+
+    // Taxa: the interest rate per period in percent that the last
+    // calculation read or computed, or that another window set. It may
+    // differ from the Interest Rate field's text.
+    virtual double taxa() const = 0;
+
+    // Sets the Interest Rate field's text and Taxa together (the text is
+    // shown as given, not re-formatted), then emits rateReceived().
+    virtual void receiveRate(const QString& text, double taxa) = 0;
+
+    // The notifications. The object lives as long as the main window, so a
+    // guarded pointer to it tells a window whether the main window is
+    // still there.
+    virtual CalculatorEvents& events() = 0;
+
+protected:
+    CalculatorLink() = default;
+    CalculatorLink(const CalculatorLink&) = default;
+    CalculatorLink& operator=(const CalculatorLink&) = default;
+    ~CalculatorLink() = default;
+};
