@@ -1,0 +1,667 @@
+// The payment schedule window on its own: what it lists for the main
+// window's fields, what it says when they make no schedule, the yearly cost,
+// Copy, and the CSV and PDF files it saves, also where it cannot save. Run
+// again under regional settings with a decimal comma and at scale factors
+// 1.5 and 2.
+
+#include "ui/number_symbols_qt.h"
+#include "ui/schedule/schedule_chart.h"
+#include "ui/schedule/schedule_window.h"
+#include "widget_test_support.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QImage>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPalette>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QStyleFactory>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <array>
+#include <cmath>
+#include <map>
+#include <vector>
+
+namespace {
+
+calc::FieldTexts fields(const char* presentValue, const char* periods, const char* downPayment,
+                        const char* installment, const char* rate)
+{
+    return {presentValue, periods, downPayment, installment, rate, ""};
+}
+
+// A field text in the user's symbols, written with a point for decimals.
+std::string typed(const QString& text)
+{
+    const calc::NumberSymbols symbols = systemNumberSymbols();
+    QString out;
+    for (const QChar c : text)
+        out += c == QLatin1Char('.') ? QString::fromStdString(symbols.decimal) : QString(c);
+    return out.toStdString();
+}
+
+// An amount as the window shows it, written with a comma for grouping and a
+// point for decimals.
+QString regional(const QString& text)
+{
+    const calc::NumberSymbols symbols = systemNumberSymbols();
+    QString out;
+    for (const QChar c : text) {
+        if (c == QLatin1Char(','))
+            out += QString::fromStdString(symbols.grouping);
+        else if (c == QLatin1Char('.'))
+            out += QString::fromStdString(symbols.decimal);
+        else
+            out += c;
+    }
+    return out;
+}
+
+// 10,000 at 1 % a period in 12 installments of 888.49: each period's
+// interest is the balance's 1 % to the cent, and the last payment, 888.47,
+// clears what is left. In cents: period, payment, interest, principal,
+// balance.
+struct Row {
+    int period;
+    qint64 payment, interest, principal, balance;
+};
+const std::array<Row, 12> kLoanRows{{{1, 88849, 10000, 78849, 921151},
+                                     {2, 88849, 9212, 79637, 841514},
+                                     {3, 88849, 8415, 80434, 761080},
+                                     {4, 88849, 7611, 81238, 679842},
+                                     {5, 88849, 6798, 82051, 597791},
+                                     {6, 88849, 5978, 82871, 514920},
+                                     {7, 88849, 5149, 83700, 431220},
+                                     {8, 88849, 4312, 84537, 346683},
+                                     {9, 88849, 3467, 85382, 261301},
+                                     {10, 88849, 2613, 86236, 175065},
+                                     {11, 88849, 1751, 87098, 87967},
+                                     {12, 88847, 880, 87967, 0}}};
+
+calc::FieldTexts loanFields()
+{
+    return {typed(QStringLiteral("10000")), "12", "", typed(QStringLiteral("888.49")), "1", ""};
+}
+
+// Cents as plain text: the decimal symbol and two decimals, no grouping.
+QString plainCents(qint64 cents, const QString& decimal)
+{
+    return QString::number(cents / 100) + decimal + QStringLiteral("%1").arg(cents % 100, 2, 10, QLatin1Char('0'));
+}
+
+// Cents grouped in threes with a comma, before regional().
+QString groupedCents(qint64 cents)
+{
+    QString units = QString::number(cents / 100);
+    for (int i = int(units.size()) - 3; i > 0; i -= 3)
+        units.insert(i, QLatin1Char(','));
+    return units + QLatin1Char('.') + QStringLiteral("%1").arg(cents % 100, 2, 10, QLatin1Char('0'));
+}
+
+// The figures shown at the top, by label.
+std::map<QString, QString> shownFigures(const ScheduleWindow& window)
+{
+    std::map<QString, QString> figures;
+    const auto labels = window.figureLabels();
+    const auto values = window.figureValues();
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        if (!labels[i]->isHidden())
+            figures[labels[i]->text()] = values[i]->text();
+    return figures;
+}
+
+QStringList columnTitles(const QTableView& table)
+{
+    QStringList titles;
+    for (int c = 0; c < table.model()->columnCount(); ++c)
+        titles << table.model()->headerData(c, Qt::Horizontal).toString();
+    return titles;
+}
+
+// What a message box said before it was closed, or nothing.
+QString closeMessageBox(const std::function<void()>& action)
+{
+    QString text;
+    runWithModal(action, [&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box)
+            return false;
+        text = box->text();
+        box->accept();
+        return true;
+    });
+    return text;
+}
+
+// The WCAG contrast ratio of two colours.
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// How well the text of a picture stands out: the contrast between its most
+// common colour (the ground) and the colour farthest from it (the strokes).
+double textContrast(const QImage& picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb ground = 0;
+    int most = -1;
+    for (const auto& [colour, count] : counts)
+        if (count > most)
+            ground = colour, most = count;
+    double best = 1.0;
+    for (const auto& [colour, count] : counts)
+        best = std::max(best, contrast(QColor(ground), QColor(colour)));
+    return best;
+}
+
+} // namespace
+
+class TestScheduleWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        installQuietOffscreen();
+    }
+
+    void listsTheLoanRowsWithTheLastPaymentMarked()
+    {
+        ScheduleWindow window;
+        window.showFields(loanFields());
+        QAbstractItemModel* model = window.table->model();
+        QCOMPARE(columnTitles(*window.table),
+                 (QStringList{"Period", "Payment", "Interest", "Principal", "Balance"}));
+        QCOMPARE(model->rowCount(), 12);
+        for (int r = 0; r < 12; ++r) {
+            const Row& row = kLoanRows[std::size_t(r)];
+            QCOMPARE(model->index(r, 0).data().toString(), QString::number(row.period));
+            const QString payment = regional(groupedCents(row.payment));
+            QCOMPARE(model->index(r, 1).data().toString(), r == 11 ? payment + QStringLiteral(" *") : payment);
+            QCOMPARE(model->index(r, 2).data().toString(), regional(groupedCents(row.interest)));
+            QCOMPARE(model->index(r, 3).data().toString(), regional(groupedCents(row.principal)));
+            QCOMPARE(model->index(r, 4).data().toString(), regional(groupedCents(row.balance)));
+        }
+        // Only the adjusted payment carries the note, and the window explains it.
+        const QString note = QStringLiteral("The last payment is adjusted to pay exactly what is owed.");
+        QCOMPARE(model->index(11, 1).data(Qt::ToolTipRole).toString(), note);
+        QVERIFY(model->index(10, 1).data(Qt::ToolTipRole).isNull());
+        QVERIFY(model->index(11, 4).data(Qt::ToolTipRole).isNull());
+        QVERIFY(!window.notesLabel->isHidden());
+        QVERIFY(window.notesLabel->text().contains(note));
+        QVERIFY(window.messageLabel->isHidden());
+        QVERIFY(window.copyButton->isEnabled());
+    }
+
+    void showsTheFiguresOfEachKind_data()
+    {
+        QTest::addColumn<calc::FieldTexts>("input");
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QStringList>("figures"); // label, value written with a comma and a point
+
+        // 11 payments of 888.49 and one of 888.47: 10,661.86, of which
+        // 661.86 interest; with 2,000 down on 12,000 the same loan is paid.
+        QTest::newRow("loan with a down payment")
+            << calc::FieldTexts{typed("12000"), "12", typed("2000"), typed("888.49"), "1", ""}
+            << QStringList{"Period", "Payment", "Interest", "Principal", "Balance"}
+            << QStringList{"Down payment", "2,000.00", "Amount financed", "10,000.00", "Number of payments", "12",
+                           "Total of payments", "10,661.86", "Total interest", "661.86", "Total paid", "12,661.86"};
+        // 100 now and 100 at the end of each of 2 periods at 10 %: 110, then
+        // 110 + 11 + 100 = 221 after the first period's 10 of interest.
+        QTest::newRow("savings plan")
+            << calc::FieldTexts{"", "2", "100", "100", "10", ""}
+            << QStringList{"Period", "Deposit", "Interest", "Balance"}
+            << QStringList{"Total deposited", "300.00", "Total interest", "31.00", "Final balance", "331.00"};
+        // 1,000 at 10 % over 2 periods: 1,100 and 1,210.
+        QTest::newRow("single sum")
+            << calc::FieldTexts{"1000", "2", "", "", "10", ""} << QStringList{"Period", "Interest", "Balance"}
+            << QStringList{"Total interest", "210.00", "Final balance", "1,210.00"};
+    }
+
+    void showsTheFiguresOfEachKind()
+    {
+        QFETCH(calc::FieldTexts, input);
+        QFETCH(QStringList, titles);
+        QFETCH(QStringList, figures);
+        ScheduleWindow window;
+        window.showFields(input);
+        QCOMPARE(columnTitles(*window.table), titles);
+        std::map<QString, QString> expected;
+        for (qsizetype i = 0; i + 1 < figures.size(); i += 2)
+            expected[figures[i]] = regional(figures[i + 1]);
+        expected["Nominal yearly rate"] = window.nominalRateValue->text();
+        expected["Effective yearly rate"] = window.effectiveRateValue->text();
+        QCOMPARE(shownFigures(window), expected);
+    }
+
+    void yearlyCostFollowsThePeriodsPerYear_data()
+    {
+        QTest::addColumn<int>("periodsPerYear");
+        QTest::addColumn<QString>("nominal");
+        QTest::addColumn<QString>("effective");
+        // 1 % a period: 1.01^12 = 1.12682503..., 1.01^4 = 1.04060401,
+        // 1.01^365 = 37.7834...
+        QTest::newRow("monthly, the default") << 12 << "12.000 %" << "12.683 %";
+        QTest::newRow("quarterly") << 4 << "4.000 %" << "4.060 %";
+        QTest::newRow("yearly") << 1 << "1.000 %" << "1.000 %";
+        QTest::newRow("daily") << 365 << "365.000 %" << "3,678.343 %";
+    }
+
+    void yearlyCostFollowsThePeriodsPerYear()
+    {
+        QFETCH(int, periodsPerYear);
+        QFETCH(QString, nominal);
+        QFETCH(QString, effective);
+        ScheduleWindow window;
+        window.showFields(loanFields());
+        QCOMPARE(window.periodsPerYearBox->currentText(), QStringLiteral("12"));
+        const QStringList choices{"1", "2", "4", "12", "52", "365"};
+        QCOMPARE(window.periodsPerYearBox->count(), int(choices.size()));
+        for (int i = 0; i < choices.size(); ++i)
+            QCOMPARE(window.periodsPerYearBox->itemText(i), choices[i]);
+        window.periodsPerYearBox->setCurrentIndex(int(choices.indexOf(QString::number(periodsPerYear))));
+        QCOMPARE(window.nominalRateValue->text(), regional(nominal));
+        QCOMPARE(window.effectiveRateValue->text(), regional(effective));
+    }
+
+    void saysWhatTheFieldsLack_data()
+    {
+        QTest::addColumn<calc::FieldTexts>("input");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("blank fields") << calc::FieldTexts{} << "A schedule needs the number of periods.";
+        QTest::newRow("no periods") << fields("10000", "0", "", "100", "1")
+                                    << "A schedule needs a number of periods above 0.";
+        QTest::newRow("too many periods") << fields("10000", "100001", "", "100", "1")
+                                          << "A schedule lists at most 100,000 periods.";
+        QTest::newRow("a letter") << fields("10000", "12", "", "x", "1") << "Invalid Character in a data field";
+    }
+
+    void saysWhatTheFieldsLack()
+    {
+        QFETCH(calc::FieldTexts, input);
+        QFETCH(QString, message);
+        ScheduleWindow window;
+        window.showFields(loanFields());
+        window.showFields(input);
+        QCOMPARE(window.messageLabel->text(), message);
+        QVERIFY(!window.messageLabel->isHidden());
+        QCOMPARE(window.table->model()->rowCount(), 0);
+        QVERIFY(window.schedule() == nullptr);
+        QVERIFY(shownFigures(window).empty() || shownFigures(window).size() == 2);
+        QVERIFY(window.nominalRateValue->text().isEmpty());
+        QVERIFY(window.notesLabel->isHidden());
+        for (QPushButton* button : {window.copyButton, window.csvButton, window.pdfButton})
+            QVERIFY(!button->isEnabled());
+    }
+
+    void warnsWhenTheInstallmentDoesNotCoverTheInterest()
+    {
+        ScheduleWindow window;
+        // 1 % of 10,000 is 100 a period: an installment of 100 pays no debt.
+        window.showFields(fields("10000", "3", "", "100", "1"));
+        QCOMPARE(window.table->model()->rowCount(), 3);
+        QVERIFY(!window.messageLabel->isHidden());
+        QVERIFY(window.messageLabel->text().contains(QStringLiteral("interest")));
+        // The last payment clears the whole balance: 10,000 and its interest.
+        QCOMPARE(window.table->model()->index(2, 1).data().toString(), regional("10,100.00 *"));
+    }
+
+    void clearEmptiesTheWindow()
+    {
+        ScheduleWindow window;
+        window.showFields(loanFields());
+        QCOMPARE(window.table->model()->rowCount(), 12);
+        window.clearSchedule();
+        QCOMPARE(window.table->model()->rowCount(), 0);
+        QVERIFY(window.schedule() == nullptr);
+        QVERIFY(window.nominalRateValue->text().isEmpty());
+        QVERIFY(window.notesLabel->isHidden());
+        QCOMPARE(window.messageLabel->text(), QStringLiteral("A schedule needs the number of periods."));
+    }
+
+    void copiesAllRowsOrTheSelectedOnes()
+    {
+        ScheduleWindow window;
+        window.showFields(loanFields());
+        const auto line = [](const Row& row) {
+            return QStringList{QString::number(row.period), regional(groupedCents(row.payment)),
+                               regional(groupedCents(row.interest)), regional(groupedCents(row.principal)),
+                               regional(groupedCents(row.balance))}
+                       .join('\t') +
+                   '\n';
+        };
+        const QString headings = QStringLiteral("Period\tPayment\tInterest\tPrincipal\tBalance\n");
+
+        QApplication::clipboard()->clear();
+        window.copyButton->click();
+        QString all = headings;
+        for (const Row& row : kLoanRows)
+            all += line(row);
+        QCOMPARE(QApplication::clipboard()->text(), all);
+
+        // Rows 2 and 12, picked in reverse order, come in the table's order.
+        QItemSelectionModel* selection = window.table->selectionModel();
+        const auto rows = QItemSelectionModel::Select | QItemSelectionModel::Rows;
+        selection->select(window.table->model()->index(11, 0), rows);
+        selection->select(window.table->model()->index(1, 0), rows);
+        window.copyButton->click();
+        QCOMPARE(QApplication::clipboard()->text(), headings + line(kLoanRows[1]) + line(kLoanRows[11]));
+    }
+
+    void savesCsv()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("loan.csv"));
+        ScheduleWindow window;
+        QStringList asked;
+        window.setPathChooser([&](const QString& title, const QString&, const QString&) {
+            asked << title;
+            return path;
+        });
+        window.showFields(loanFields());
+        window.csvButton->click();
+        QCOMPARE(asked, QStringList{"Save as CSV"});
+
+        // RFC 4180 lines, no grouping; a semicolon between fields where the
+        // decimal symbol is a comma.
+        const QString decimal = QString::fromStdString(systemNumberSymbols().decimal);
+        const QString separator = decimal == QLatin1String(",") ? QStringLiteral(";") : QStringLiteral(",");
+        QString expected = QStringList{"Period", "Payment", "Interest", "Principal", "Balance"}.join(separator) +
+                           QStringLiteral("\r\n");
+        for (const Row& row : kLoanRows)
+            expected += QStringList{QString::number(row.period), plainCents(row.payment, decimal),
+                                    plainCents(row.interest, decimal), plainCents(row.principal, decimal),
+                                    plainCents(row.balance, decimal)}
+                            .join(separator) +
+                        QStringLiteral("\r\n");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(file.readAll()), expected);
+        // Nothing but the file itself is left in the folder.
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"loan.csv"});
+    }
+
+    void savesPdf()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("loan.pdf"));
+        ScheduleWindow window;
+        window.setPathChooser([&](const QString&, const QString&, const QString&) { return path; });
+        window.showFields(loanFields());
+        window.pdfButton->click();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(5) == "%PDF-");
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"loan.pdf"});
+
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext is not installed: the text of the PDF is not read back");
+        QProcess reader;
+        reader.start(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        QVERIFY(reader.waitForFinished(30000));
+        QCOMPARE(reader.exitCode(), 0);
+        const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+        for (const QString& expected :
+             {QStringLiteral("Payment Schedule"), QStringLiteral("Period"), QStringLiteral("Payment"),
+              QStringLiteral("Principal"), QStringLiteral("Balance"), QStringLiteral("Total interest"),
+              regional("661.86"), QStringLiteral("Total paid"), regional("10,661.86"),
+              QStringLiteral("Effective yearly rate"), regional("12.683 %"), regional("9,211.51"),
+              regional("888.47")})
+            QVERIFY2(text.contains(expected), qPrintable(expected));
+    }
+
+    void pdfRepeatsTheHeadingsOnEveryPage()
+    {
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext is not installed: the pages of the PDF are not read back");
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("long.pdf"));
+        ScheduleWindow window;
+        window.setPathChooser([&](const QString&, const QString&, const QString&) { return path; });
+        // 300 periods of 100 need several pages.
+        window.showFields(fields("30000", "300", "", "100", "0"));
+        QCOMPARE(window.table->model()->rowCount(), 300);
+        window.pdfButton->click();
+        QProcess reader;
+        reader.start(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        QVERIFY(reader.waitForFinished(30000));
+        const QStringList pages = QString::fromUtf8(reader.readAllStandardOutput()).split(QLatin1Char('\f'),
+                                                                                          Qt::SkipEmptyParts);
+        int pagesWithRows = 0;
+        for (const QString& page : pages) {
+            if (page.trimmed().isEmpty())
+                continue;
+            QVERIFY2(page.contains(QStringLiteral("Balance")), qPrintable(page.left(200)));
+            ++pagesWithRows;
+        }
+        QVERIFY(pagesWithRows >= 3);
+        const QString all = pages.join(QString());
+        // The first and the last period are both there.
+        QVERIFY(all.contains(regional("29,900.00")));
+        QVERIFY(all.contains(QRegularExpression(QStringLiteral("\\b300 +") + QRegularExpression::escape(regional("100.00")))));
+    }
+
+    void aFileThatCannotBeWrittenIsReported_data()
+    {
+        QTest::addColumn<QString>("name"); // inside the temporary folder
+        QTest::addColumn<bool>("pdf");
+        QTest::newRow("CSV in a folder that does not exist") << "missing/loan.csv" << false;
+        QTest::newRow("PDF in a folder that does not exist") << "missing/loan.pdf" << true;
+        QTest::newRow("CSV onto a folder") << "taken" << false;
+        QTest::newRow("PDF onto a folder") << "taken" << true;
+    }
+
+    void aFileThatCannotBeWrittenIsReported()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, pdf);
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("taken")));
+        const QString path = folder.filePath(name);
+        ScheduleWindow window;
+        window.setPathChooser([&](const QString&, const QString&, const QString&) { return path; });
+        window.showFields(loanFields());
+        const QString message = closeMessageBox([&] { (pdf ? window.pdfButton : window.csvButton)->click(); });
+        QVERIFY2(message.contains(QStringLiteral("could not be saved")), qPrintable(message));
+        QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
+        // Nothing at all is left behind: no file, no temporary file.
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot),
+                 QStringList{"taken"});
+        QVERIFY(QDir(folder.filePath("taken")).isEmpty());
+    }
+
+    void noPathChosenSavesNothing()
+    {
+        QTemporaryDir folder;
+        ScheduleWindow window;
+        int asked = 0;
+        window.setPathChooser([&](const QString&, const QString&, const QString&) {
+            ++asked;
+            return QString();
+        });
+        window.showFields(loanFields());
+        const QString message = closeMessageBox([&] {
+            window.csvButton->click();
+            window.pdfButton->click();
+        });
+        QCOMPARE(asked, 2);
+        QVERIFY(message.isEmpty());
+    }
+
+    void everyControlHasANameAndAnAccessKey()
+    {
+        ScheduleWindow window;
+        window.showFields(loanFields());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.table->accessibleName(), QStringLiteral("Schedule"));
+        const QList<QLabel*> labels = window.findChildren<QLabel*>();
+        QSet<QChar> keys;
+        int controls = 0;
+        for (QWidget* widget : window.findChildren<QWidget*>()) {
+            if (widget->focusPolicy() == Qt::NoFocus || !widget->isVisibleTo(&window) ||
+                widget->focusProxy() != nullptr || qobject_cast<QHeaderView*>(widget) ||
+                widget->parentWidget() == window.table)
+                continue;
+            ++controls;
+            QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
+            QString caption;
+            if (auto* button = qobject_cast<QPushButton*>(widget))
+                caption = button->text();
+            for (QLabel* label : labels)
+                if (label->buddy() == widget)
+                    caption = label->text();
+            const qsizetype amp = caption.indexOf(QLatin1Char('&'));
+            QVERIFY2(amp >= 0 && amp + 1 < caption.size(), qPrintable(widget->objectName()));
+            const QChar key = caption.at(amp + 1).toLower();
+            QVERIFY2(!keys.contains(key), qPrintable(caption));
+            keys.insert(key);
+        }
+        // The table, the periods per year and the three buttons.
+        QCOMPARE(controls, 5);
+    }
+
+    void readableUnderADarkTheme()
+    {
+        const QPalette before = QApplication::palette();
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(53, 53, 53));
+        dark.setColor(QPalette::WindowText, QColor(238, 238, 238));
+        dark.setColor(QPalette::Base, QColor(30, 30, 30));
+        dark.setColor(QPalette::AlternateBase, QColor(45, 45, 45));
+        dark.setColor(QPalette::Text, QColor(238, 238, 238));
+        dark.setColor(QPalette::Button, QColor(53, 53, 53));
+        dark.setColor(QPalette::ButtonText, QColor(238, 238, 238));
+        QApplication::setPalette(dark);
+        {
+            ScheduleWindow window;
+            window.showFields(loanFields());
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            const QPixmap shot = window.grab();
+            const auto part = [&](QWidget* widget) {
+                const QRect box(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+                const qreal ratio = shot.devicePixelRatio();
+                return shot.toImage().copy(QRect((box.topLeft() * ratio), box.size() * ratio));
+            };
+            const std::vector<QLabel*> values = window.figureValues();
+            for (QWidget* widget : {static_cast<QWidget*>(window.figureLabels().front()),
+                                    static_cast<QWidget*>(values.front()), static_cast<QWidget*>(window.notesLabel),
+                                    window.table->viewport(), static_cast<QWidget*>(window.chart)}) {
+                const double ratio = textContrast(part(widget));
+                QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2").arg(widget->objectName()).arg(ratio)));
+            }
+            // The chart's series stand out from its dark ground too.
+            const ScheduleChart::Colours colours = ScheduleChart::colours(window.chart->palette());
+            for (const QColor& series : {colours.balance, colours.interest, colours.principal})
+                QVERIFY(contrast(series, colours.background) >= 2.5);
+        }
+        QApplication::setPalette(before);
+    }
+
+    void topAreaLabelsAreNotClipped()
+    {
+        ScheduleWindow window;
+        window.showFields(calc::FieldTexts{"1000000", "360", "100000", "8000", typed("0.5"), ""});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto labels = window.findChildren<QLabel*>();
+        for (QLabel* label : labels) {
+            if (!label->isVisible() || label->wordWrap() || label->text().isEmpty())
+                continue;
+            const QFontMetrics metrics(label->font());
+            QString shown = label->text();
+            shown.remove(QLatin1Char('&'));
+            const int needed = metrics.horizontalAdvance(shown);
+            const QRect inside = label->contentsRect();
+            QVERIFY2(needed <= inside.width() && metrics.height() <= inside.height(),
+                     qPrintable(QStringLiteral("%1 \"%2\": %3 x %4 in %5 x %6")
+                                    .arg(label->objectName(), shown)
+                                    .arg(needed)
+                                    .arg(metrics.height())
+                                    .arg(inside.width())
+                                    .arg(inside.height())));
+        }
+        for (QPushButton* button : {window.copyButton, window.csvButton, window.pdfButton}) {
+            QString shown = button->text();
+            shown.remove(QLatin1Char('&'));
+            QVERIFY(button->fontMetrics().horizontalAdvance(shown) < button->width());
+        }
+        // Wrapped texts get the lines they need.
+        for (QLabel* label : {window.notesLabel, window.messageLabel})
+            if (label->isVisible())
+                QVERIFY(label->height() >= label->heightForWidth(label->width()));
+    }
+
+    void chartGathersPeriodsIntoBars_data()
+    {
+        QTest::addColumn<int>("periods");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<int>("bars");
+        QTest::newRow("12 periods, one bar each") << 12 << 600.0 << 12;
+        QTest::newRow("100,000 periods in 600 px") << 100000 << 600.0 << 200;
+        QTest::newRow("200 periods in 600 px") << 200 << 600.0 << 200;
+        QTest::newRow("201 periods in 600 px") << 201 << 600.0 << 200;
+        QTest::newRow("a sliver of a chart") << 50 << 1.0 << 1;
+        QTest::newRow("no periods") << 0 << 600.0 << 0;
+    }
+
+    void chartGathersPeriodsIntoBars()
+    {
+        QFETCH(int, periods);
+        QFETCH(double, width);
+        QFETCH(int, bars);
+        QCOMPARE(ScheduleChart::barCount(periods, width), bars);
+    }
+
+    void chartDrawsEveryPartOfALongSchedule()
+    {
+        ScheduleWindow window;
+        // 100,000 periods: the chart still shows the balance, the interest
+        // and the principal.
+        window.showFields(calc::FieldTexts{"1000000", "100000", "", "10", typed("0.0001"), ""});
+        QCOMPARE(window.table->model()->rowCount(), 100000);
+        window.chart->resize(600, 300);
+        const QImage image = window.chart->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const ScheduleChart::Colours colours = ScheduleChart::colours(window.chart->palette());
+        for (const QColor& series : {colours.balance, colours.interest, colours.principal}) {
+            bool found = false;
+            for (int y = 0; y < image.height() && !found; ++y)
+                for (int x = 0; x < image.width() && !found; ++x)
+                    found = QColor(image.pixel(x, y)) == series;
+            QVERIFY2(found, qPrintable(series.name()));
+        }
+    }
+};
+
+QTEST_MAIN(TestScheduleWindow)
+#include "test_schedule_window.moc"
