@@ -231,8 +231,8 @@ private slots:
             << QStringList{"Period", "Payment", "Interest", "Principal", "Balance"}
             << QStringList{"Down payment", "2,000.00", "Amount financed", "10,000.00", "Number of payments", "12",
                            "Total of payments", "10,661.86", "Total interest", "661.86", "Total paid", "12,661.86"};
-        // 100 now and 100 at the end of each of 2 periods at 10 %: 110, then
-        // 110 + 11 + 100 = 221 after the first period's 10 of interest.
+        // 100 now and 100 at the end of each of 2 periods at 10 %: 100 + 10
+        // + 100 = 210 after the first, 210 + 21 + 100 = 331 after the second.
         QTest::newRow("savings plan")
             << calc::FieldTexts{"", "2", "100", "100", "10", ""}
             << QStringList{"Period", "Deposit", "Interest", "Balance"}
