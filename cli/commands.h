@@ -18,3 +18,4 @@ struct Command {
 // Each registers its subcommand with `program`.
 Command addSolveCommand(CLI::App& program);
 Command addConvertCommand(CLI::App& program);
+Command addScheduleCommand(CLI::App& program);

@@ -55,7 +55,8 @@ int main(int argc, char** argv)
     program.set_version_flag("--version", "tavrin-calc " TAVRIN_VERSION);
     program.require_subcommand(1);
 
-    const std::vector<Command> commands{addSolveCommand(program), addConvertCommand(program)};
+    const std::vector<Command> commands{addSolveCommand(program), addConvertCommand(program),
+                                        addScheduleCommand(program)};
 
     // The parser would call an unknown command a missing one.
     if (argc > 1 && argv[1][0] != '-') {

@@ -418,7 +418,7 @@ private slots:
 
         const QList<QList<std::pair<const char*, const char*>>> items{
             {{"mnuExit", "E&xit"}},
-            {{"mnuIRXPeriod", "&Conversion of Interest Rates by Period"}},
+            {{"mnuIRXPeriod", "&Conversion of Interest Rates by Period"}, {"mnuSchedule", "Payment &Schedule"}},
             {{"mnuLocalMan", "&Local Manual (Faster)"},
              {"mnuIntManual", "&Internet Manual (more up-to-date)"},
              {"mnuWhLine", ""},

@@ -4,12 +4,15 @@
 // again under regional settings with a decimal comma and at scale factors
 // 1.5 and 2.
 
+#include "ui/main/form1.h"
 #include "ui/number_symbols_qt.h"
 #include "ui/schedule/schedule_chart.h"
 #include "ui/schedule/schedule_window.h"
 #include "widget_test_support.h"
 
 #include <QAbstractItemModel>
+#include <QAction>
+#include <QLineEdit>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -21,8 +24,10 @@
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QPushButton>
@@ -35,6 +40,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -660,6 +666,108 @@ private slots:
                     found = QColor(image.pixel(x, y)) == series;
             QVERIFY2(found, qPrintable(series.name()));
         }
+    }
+
+    // The window opened from the main window's Tools menu, following it.
+
+    void openedFromTheToolsMenuOnTheFieldsAsTheyStand()
+    {
+        Form1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(topmost(form));
+        const QList<QAction*> tools = form.mnuTools->actions();
+        QCOMPARE(tools.last(), form.mnuSchedule);
+        QCOMPARE(form.mnuSchedule->text(), QStringLiteral("Payment &Schedule"));
+        QVERIFY(form.mnuSchedule->shortcut().isEmpty());
+
+        const calc::FieldTexts loan = loanFields();
+        for (QLineEdit* field : {form.Text1, form.Text2, form.Text3, form.Text4, form.Text5, form.Text6})
+            field->clear();
+        form.Text1->setText(QString::fromStdString(loan[0]));
+        form.Text2->setText(QString::fromStdString(loan[1]));
+        form.Text4->setText(QString::fromStdString(loan[3]));
+        form.Text5->setText(QString::fromStdString(loan[4]));
+        QCOMPARE(form.scheduleWindow(), nullptr);
+        form.mnuSchedule->trigger();
+        QPointer<ScheduleWindow> window = form.scheduleWindow();
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Payment Schedule"));
+        // Opening it releases stay-on-top, as the conversion window does.
+        QVERIFY(!topmost(form));
+        // Resizable: no fixed size.
+        QVERIFY(window->minimumSize() != window->maximumSize());
+        QCOMPARE(window->table->model()->rowCount(), 12);
+
+        // A second choice brings the same window forward.
+        form.mnuSchedule->trigger();
+        QCOMPARE(form.scheduleWindow(), window.data());
+    }
+
+    void followsCalculationsRatesAndClear()
+    {
+        Form1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.mnuSchedule->trigger();
+        ScheduleWindow* window = form.scheduleWindow();
+        QVERIFY(window);
+        QCOMPARE(window->messageLabel->text(), QStringLiteral("A schedule needs the number of periods."));
+
+        // Installment of 10,000 over 12 periods at 1 %: 888.49, and the
+        // schedule of that installment.
+        form.Text1->setText(QString::fromStdString(typed("10000")));
+        form.Text2->setText(QStringLiteral("12"));
+        form.Text5->setText(QStringLiteral("1"));
+        form.Command4->click();
+        QCOMPARE(form.Text4->text(), regional("888.49"));
+        QCOMPARE(window->table->model()->rowCount(), 12);
+        QCOMPARE(window->table->model()->index(11, 1).data().toString(), regional("888.47 *"));
+
+        // A calculation without a result leaves the schedule as it was.
+        form.Text6->setText(QStringLiteral("x"));
+        form.Command4->click();
+        QVERIFY(form.Text7->toPlainText().contains(QStringLiteral("Invalid")));
+        QCOMPARE(window->table->model()->rowCount(), 12);
+        form.Text6->clear();
+
+        // A rate sent in from another window: 0 % makes 12 x 888.49 = 10,661.88
+        // pay 10,000 in 11 payments of 888.49 and a last one of 226.61.
+        CalculatorLink& link = form;
+        link.receiveRate(QStringLiteral("0"), 0.0);
+        QCOMPARE(window->table->model()->rowCount(), 12);
+        QCOMPARE(window->table->model()->index(0, 2).data().toString(), regional("0.00"));
+        QCOMPARE(window->table->model()->index(11, 1).data().toString(), regional("226.61 *"));
+
+        form.Command7->click();
+        QCOMPARE(window->table->model()->rowCount(), 0);
+        QCOMPARE(window->messageLabel->text(), QStringLiteral("A schedule needs the number of periods."));
+    }
+
+    void closingInAnyOrderLeavesNoDanglingWindow()
+    {
+        {
+            Form1 form;
+            form.mnuSchedule->trigger();
+            QPointer<ScheduleWindow> window = form.scheduleWindow();
+            QVERIFY(window);
+            window->close();
+            QTRY_VERIFY(window.isNull());
+            QCOMPARE(form.scheduleWindow(), nullptr);
+            // The next opening is a new window.
+            form.mnuSchedule->trigger();
+            QVERIFY(form.scheduleWindow());
+        }
+        QPointer<ScheduleWindow> orphan;
+        {
+            auto form = std::make_unique<Form1>();
+            form->mnuSchedule->trigger();
+            orphan = form->scheduleWindow();
+            QVERIFY(orphan);
+        }
+        // The main window took the schedule window with it.
+        QVERIFY(orphan.isNull());
     }
 };
 

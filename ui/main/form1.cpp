@@ -8,6 +8,7 @@
 #include "ui/main/alw_on_top.h"
 #include "ui/main/call_ext_url.h"
 #include "ui/main/rule_line.h"
+#include "ui/schedule/schedule_window.h"
 #include "ui/main/wrapping_check_box.h"
 #include "ui/number_symbols_qt.h"
 
@@ -70,8 +71,10 @@ Form1::Form1(QWidget* parent)
 
 Form1::~Form1()
 {
-    // The conversion window has no owner window; it does not outlive this one.
+    // The conversion and schedule windows have no owner window; they do not
+    // outlive this one.
     delete m_conversao;
+    delete m_scheduleWindow;
 }
 
 void Form1::buildControls()
@@ -171,6 +174,8 @@ void Form1::buildMenus()
     mnuTools->setObjectName(QStringLiteral("mnuTools"));
     mnuIRXPeriod = mnuTools->addAction(QStringLiteral("&Conversion of Interest Rates by Period"));
     mnuIRXPeriod->setObjectName(QStringLiteral("mnuIRXPeriod"));
+    mnuSchedule = mnuTools->addAction(tr("Payment &Schedule"));
+    mnuSchedule->setObjectName(QStringLiteral("mnuSchedule"));
 
     mnuHelp = bar->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
@@ -185,11 +190,12 @@ void Form1::buildMenus()
 
     // Menu texts stay plain: no item may turn into an application-wide role
     // (such as a platform "About" or "Quit" item).
-    for (QAction* item : {mnuExit, mnuIRXPeriod, mnuLocalMan, mnuIntManual, mnuAbout})
+    for (QAction* item : {mnuExit, mnuIRXPeriod, mnuSchedule, mnuLocalMan, mnuIntManual, mnuAbout})
         item->setMenuRole(QAction::NoRole);
 
     connect(mnuExit, &QAction::triggered, this, &Form1::mnuExit_Click);
     connect(mnuIRXPeriod, &QAction::triggered, this, &Form1::mnuIRXPeriod_Click);
+    connect(mnuSchedule, &QAction::triggered, this, &Form1::mnuSchedule_Click);
     connect(mnuLocalMan, &QAction::triggered, this, &Form1::mnuLocalMan_Click);
     connect(mnuIntManual, &QAction::triggered, this, &Form1::mnuIntManual_Click);
     connect(mnuAbout, &QAction::triggered, this, &Form1::mnuAbout_Click);
@@ -198,6 +204,11 @@ void Form1::buildMenus()
 Conversao* Form1::conversionWindow() const
 {
     return m_conversao;
+}
+
+ScheduleWindow* Form1::scheduleWindow() const
+{
+    return m_scheduleWindow;
 }
 
 void Form1::setBeep(std::function<void()> beep)
@@ -369,6 +380,21 @@ void Form1::mnuIRXPeriod_Click()
     m_conversao->show();
     m_conversao->raise();
     m_conversao->activateWindow();
+}
+
+void Form1::mnuSchedule_Click()
+{
+    // Released as for the conversion window, so the schedule is not hidden.
+    AlwOnTop::SetOnTop(this, 0);
+
+    if (!m_scheduleWindow) {
+        m_scheduleWindow = new ScheduleWindow;
+        m_scheduleWindow->setAttribute(Qt::WA_DeleteOnClose);
+        m_scheduleWindow->follow(*this);
+    }
+    m_scheduleWindow->show();
+    m_scheduleWindow->raise();
+    m_scheduleWindow->activateWindow();
 }
 
 void Form1::mnuLocalMan_Click()

@@ -10,6 +10,7 @@
 #include <functional>
 
 class Conversao;
+class ScheduleWindow;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -63,6 +64,7 @@ public:
     QAction* mnuExit = nullptr;
     QMenu* mnuTools = nullptr;
     QAction* mnuIRXPeriod = nullptr;
+    QAction* mnuSchedule = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuLocalMan = nullptr;
     QAction* mnuIntManual = nullptr;
@@ -71,6 +73,8 @@ public:
 
     // The open conversion window, if any.
     Conversao* conversionWindow() const;
+    // The open payment schedule window, if any.
+    ScheduleWindow* scheduleWindow() const;
 
     // The system beep. Replaceable so that the beeps can be heard by other
     // means (or counted); an empty function restores the default.
@@ -103,6 +107,7 @@ private:
 
     void mnuExit_Click();
     void mnuIRXPeriod_Click();
+    void mnuSchedule_Click();
     void mnuLocalMan_Click();
     void mnuIntManual_Click();
     void mnuAbout_Click();
@@ -119,6 +124,7 @@ private:
 private:
     CalculatorEvents m_events;
     QPointer<Conversao> m_conversao;
+    QPointer<ScheduleWindow> m_scheduleWindow;
     std::function<void()> m_beep;
     bool m_loaded = false;
 };

@@ -2,6 +2,8 @@
 
 #include "calc/number_text.h"
 #include "calc/schedule_text.h"
+#include "ui/main/calculator_events.h"
+#include "ui/main/calculator_link.h"
 #include "ui/number_symbols_qt.h"
 #include "ui/schedule/schedule_chart.h"
 #include "ui/schedule/schedule_model.h"
@@ -238,6 +240,27 @@ void ScheduleWindow::setPathChooser(PathChooser chooser)
 void ScheduleWindow::showFields(const calc::FieldTexts& fields)
 {
     listSchedule(std::make_shared<const calc::Schedule>(calc::buildSchedule(fields, systemNumberSymbols())));
+}
+
+void ScheduleWindow::follow(CalculatorLink& main)
+{
+    if (m_mainAlive)
+        disconnect(m_mainAlive, nullptr, this, nullptr);
+    m_main = &main;
+    m_mainAlive = &main.events();
+    connect(m_mainAlive, &CalculatorEvents::calculated, this, [this](const calc::Outcome& outcome) {
+        if (outcome.report == calc::Report::None)
+            listMainFields();
+    });
+    connect(m_mainAlive, &CalculatorEvents::rateReceived, this, &ScheduleWindow::listMainFields);
+    connect(m_mainAlive, &CalculatorEvents::cleared, this, &ScheduleWindow::clearSchedule);
+    listMainFields();
+}
+
+void ScheduleWindow::listMainFields()
+{
+    if (m_mainAlive)
+        showFields(m_main->fieldTexts());
 }
 
 void ScheduleWindow::clearSchedule()

@@ -3,6 +3,7 @@
 #include "calc/calculation.h"
 #include "calc/schedule.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -10,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+class CalculatorEvents;
+class CalculatorLink;
 class QComboBox;
 class QGridLayout;
 class QLabel;
@@ -33,6 +36,11 @@ public:
     void showFields(const calc::FieldTexts& fields);
     // Empties the window, as the main window's fields are after Clear.
     void clearSchedule();
+
+    // Follows a main window from now on: lists its fields at once, again
+    // after every calculation that gives a result and every rate it
+    // receives, and empties at its Clear.
+    void follow(CalculatorLink& main);
 
     // Asks for the path of a file to save: a title, a suggested file name
     // and a filter of file types in; the chosen path, or empty for none, out.
@@ -78,6 +86,12 @@ private:
     bool saveFile(const QString& path, const std::function<bool(class QIODevice&)>& write);
     void reportSaveFailure(const QString& path, const QString& reason);
 
+    void listMainFields();
+
+    // The main window may go first: the guarded pointer to its events says
+    // whether `m_main` is still there.
+    CalculatorLink* m_main = nullptr;
+    QPointer<CalculatorEvents> m_mainAlive;
     ScheduleModel* m_model = nullptr;
     std::shared_ptr<const calc::Schedule> m_schedule;
     QGridLayout* m_figuresGrid = nullptr;
