@@ -12,6 +12,7 @@
 #include <set>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -43,25 +44,79 @@ struct SolveRequest {
     calc::FieldTexts fields;
     NumberOptions numbers;
     bool raw = false;
+    bool batch = false;
 };
+
+// The ValOption of a quantity's command-line name; 0 for none.
+int valOptionOf(const std::string& quantity)
+{
+    for (std::size_t i = 0; i < kQuantityNames.size(); ++i)
+        if (quantity == kQuantityNames[i])
+            return static_cast<int>(i) + 1;
+    return 0;
+}
+
+void printRaw(const calc::Outcome& outcome, const std::string& taxa)
+{
+    if (outcome.report == calc::Report::None)
+        std::printf("result\t%s\t%.17g\t%d\t%s\n", outcome.text.c_str(), outcome.value, outcome.steps,
+                    taxa.c_str());
+    else
+        std::printf("report\t%s\t%s\n", reportName(outcome.report), taxa.c_str());
+}
+
+// Many calculations in one run, for checks that draw thousands: one case a
+// line on standard input, QUANTITY and the six field texts separated by
+// tabs, and one --raw line each on standard output.
+int runBatch(const SolveRequest& request)
+{
+    const calc::NumberSymbols symbols = request.numbers.symbols();
+    std::string line;
+    long number = 0;
+    int c = 0;
+    while (c != EOF) {
+        line.clear();
+        while ((c = std::getchar()) != EOF && c != '\n')
+            line += static_cast<char>(c);
+        if (c == EOF && line.empty())
+            break;
+        ++number;
+        std::vector<std::string> columns(1);
+        for (char ch : line) {
+            if (ch == '\t')
+                columns.emplace_back();
+            else
+                columns.back() += ch;
+        }
+        const int ValOption = valOptionOf(columns[0]);
+        if (columns.size() != 7 || ValOption == 0) {
+            std::fflush(stdout);
+            std::fprintf(stderr,
+                         "tavrin-calc: solve --batch: line %ld is not a quantity and six tab-separated fields\n",
+                         number);
+            return 2;
+        }
+        calc::FieldTexts fields;
+        for (std::size_t k = 0; k < fields.size(); ++k)
+            fields[k] = columns[k + 1];
+        const calc::Outcome outcome = calc::Profiles(ValOption, fields, symbols);
+        printRaw(outcome, outcome.Taxa ? calc::formatGeneral(*outcome.Taxa, symbols) : std::string());
+    }
+    return 0;
+}
 
 int runSolve(const SolveRequest& request)
 {
-    int ValOption = 0;
-    for (std::size_t i = 0; i < kQuantityNames.size(); ++i)
-        if (request.quantity == kQuantityNames[i])
-            ValOption = static_cast<int>(i) + 1;
+    if (request.batch)
+        return runBatch(request);
+    const int ValOption = valOptionOf(request.quantity);
 
     const calc::NumberSymbols symbols = request.numbers.symbols();
     const calc::Outcome outcome = calc::Profiles(ValOption, request.fields, symbols);
     const std::string taxa = outcome.Taxa ? calc::formatGeneral(*outcome.Taxa, symbols) : std::string();
 
     if (request.raw) {
-        if (outcome.report == calc::Report::None)
-            std::printf("result\t%s\t%.17g\t%d\t%s\n", outcome.text.c_str(), outcome.value, outcome.steps,
-                        taxa.c_str());
-        else
-            std::printf("report\t%s\t%s\n", reportName(outcome.report), taxa.c_str());
+        printRaw(outcome, taxa);
     } else if (outcome.report == calc::Report::None) {
         std::printf("%s\n", outcome.text.c_str());
     }
@@ -89,15 +144,32 @@ Command addSolveCommand(CLI::App& program)
         "  report NAME TAXA               (NAME: InvalidInput, InconsistentData or ImpossibleAmortization;\n"
         "                                  the message still goes to standard error, status 1)\n"
         "TAXA is the interest rate the main window keeps after the calculation, as the conversion window\n"
-        "fetches it, or empty when the calculation leaves it as it was.");
+        "fetches it, or empty when the calculation leaves it as it was.\n"
+        "\n"
+        "With --batch, no QUANTITY and no field options: standard input holds one case a line, QUANTITY\n"
+        "and the six field texts (present value, periods, down payment, installment, rate, future value)\n"
+        "separated by tabs, and each gets its --raw line on standard output; no messages, status 0. A line\n"
+        "of another form ends the run with status 2.");
 
-    command->add_option("QUANTITY", request->quantity, "The quantity to compute")
-        ->required()
-        ->check(CLI::IsMember(std::set<std::string>(kQuantityNames.begin(), kQuantityNames.end())));
+    CLI::Option* quantity =
+        command->add_option("QUANTITY", request->quantity, "The quantity to compute")
+            ->check(CLI::IsMember(std::set<std::string>(kQuantityNames.begin(), kQuantityNames.end())));
+    std::vector<CLI::Option*> fieldOptions;
     for (std::size_t i = 0; i < kQuantityNames.size(); ++i)
-        command->add_option(std::string("--") + kQuantityNames[i], request->fields[i], kFieldDescriptions[i]);
+        fieldOptions.push_back(
+            command->add_option(std::string("--") + kQuantityNames[i], request->fields[i], kFieldDescriptions[i]));
     request->numbers.addTo(*command);
     command->add_flag("--raw", request->raw, "Print the machine-readable line described below");
+    CLI::Option* batch =
+        command->add_flag("--batch", request->batch, "Solve the cases on standard input, as described below");
+    batch->excludes(quantity);
+    for (CLI::Option* field : fieldOptions)
+        batch->excludes(field);
+    // QUANTITY is required, except with --batch.
+    command->parse_complete_callback([request] {
+        if (!request->batch && request->quantity.empty())
+            throw CLI::RequiredError("QUANTITY");
+    });
 
     return {command, [request] { return runSolve(*request); }};
 }

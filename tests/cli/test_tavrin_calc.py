@@ -99,6 +99,44 @@ class Answers(unittest.TestCase):
         self.assertEqual(run("solve", "installment", "--raw", "--present-value", "x"),
                          (1, "report\tInvalidInput\t\n", INVALID + "\n"))
 
+    def test_batch_answers_each_line_as_raw_does(self):
+        cases = [
+            # 10,000 over 12 periods at 1 %, as above
+            ["installment", "10000", "12", "", "", "1", ""],
+            # 1,100 paid once for 1,000 borrowed
+            ["rate", "1000", "1", "", "1100", "", ""],
+            ["installment", "x", "12", "", "", "1", ""],
+            ["present-value", "", "", "", "", "", ""],
+        ]
+        lines = "".join("\t".join(case) + "\n" for case in cases)
+        done = subprocess.run([PROGRAM, "solve", "--batch"], input=lines, capture_output=True, text=True,
+                              encoding="utf-8", timeout=30)
+        self.assertEqual((done.returncode, done.stderr), (0, ""))
+        answers = [line.split("\t") for line in done.stdout.splitlines()]
+        self.assertEqual(len(answers), len(cases))
+        self.assertEqual(answers[0][:2], ["result", "888.49"])
+        self.assertEqual(answers[0][4], "1")
+        self.assertEqual(answers[1][:2], ["result", "10.000"])
+        self.assertAlmostEqual(float(answers[1][4]), 10.0, places=9)
+        self.assertEqual(answers[2], ["report", "InvalidInput", ""])
+        self.assertEqual(answers[3], ["report", "InconsistentData", "0"])
+        # Each line agrees with the same case solved alone.
+        for case, answer in zip(cases, answers):
+            options = [f"--{name}={text}" for name, text in
+                       zip(["present-value", "periods", "down-payment", "installment", "rate", "future-value"],
+                           case[1:])]
+            _, alone, _ = run("solve", case[0], "--raw", *options)
+            self.assertEqual(alone.rstrip("\n").split("\t"), answer)
+
+    def test_batch_refuses_a_malformed_line(self):
+        for case, line in [("too few fields", "installment\t10000\t12\n"),
+                           ("unknown quantity", "payment\t\t\t\t\t\t\n")]:
+            with self.subTest(case):
+                done = subprocess.run([PROGRAM, "solve", "--batch"], input=line, capture_output=True,
+                                      text=True, encoding="utf-8", timeout=30)
+                self.assertEqual((done.returncode, done.stdout), (2, ""))
+                self.assertIn("line 1", done.stderr)
+
 
 class Reports(unittest.TestCase):
     # (case, arguments, message); each is status 1 with nothing on standard output.
@@ -140,6 +178,8 @@ class UsageErrors(unittest.TestCase):
         ("value given twice", ["solve", "installment", "--rate", "1", "--rate", "2"], "--rate"),
         ("stray argument", ["convert", "--daily", "1", "2"], "2"),
         ("unknown convert option", ["convert", "--weekly", "1"], "--weekly"),
+        ("batch with a quantity", ["solve", "installment", "--batch"], "--batch"),
+        ("batch with a field", ["solve", "--batch", "--periods", "12"], "--batch"),
     ]
 
     def test_usage_errors(self):

@@ -358,20 +358,22 @@ function expectationOf(profile, fields) {
 
 // The engine's answer to each case, from `tavrin-calc solve --raw`.
 const quantityNames = ['present-value', 'periods', 'down-payment', 'installment', 'rate', 'future-value'];
+// All the cases in one run of `tavrin-calc solve --batch`: a line in, a
+// --raw line out, each.
 function runDriver(cases) {
-  return cases.map((c) => {
-    const options = c.fields.map((text, k) => `--${quantityNames[k]}=${text}`);
-    const run = spawnSync(driver, ['solve', quantityNames[c.option - 1], '--raw', ...options], {
-      encoding: 'utf8',
-      timeout: 10000,
-    });
-    const line = run.stdout?.split('\n')[0] ?? '';
+  const input = cases.map((c) => [quantityNames[c.option - 1], ...c.fields].join('\t')).join('\n') + '\n';
+  const run = spawnSync(driver, ['solve', '--batch'], { input, encoding: 'utf8', timeout: 300000, maxBuffer: 1 << 28 });
+  if (run.error || run.status !== 0) {
+    console.error(`tavrin-calc failed: ${run.error ?? `status ${run.status} ${run.stderr}`}`);
+    process.exit(2);
+  }
+  const lines = run.stdout.split('\n').filter((l) => l !== '');
+  if (lines.length !== cases.length) {
+    console.error(`tavrin-calc answered ${lines.length} of ${cases.length} cases`);
+    process.exit(2);
+  }
+  return lines.map((line) => {
     const [kind, ...rest] = line.split('\t');
-    const ok = (kind === 'result' && run.status === 0) || (kind === 'report' && run.status === 1);
-    if (run.error || !ok) {
-      console.error(`tavrin-calc failed on ${JSON.stringify(c)}: ${run.error ?? `status ${run.status} ${run.stderr}`}`);
-      process.exit(2);
-    }
     return kind === 'result'
       ? { text: rest[0], value: Number(rest[1]), steps: Number(rest[2]) }
       : { report: rest[0] };
