@@ -1,12 +1,54 @@
+#include "app/command_line.h"
 #include "ui/controls.h"
 #include "ui/main/form1.h"
+#include "ui/version.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+namespace {
+
+// What the desktop and the window manager know the program by: the name
+// and version, and the menu entry (tavrin.desktop) its windows belong to.
+// No application display name: Qt would append it to every window title.
+void nameTheProgram()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Tavrin"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TAVRIN_VERSION));
+    QCoreApplication::setOrganizationName(QStringLiteral("Tavrin"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("tavrin.github.io"));
+}
+
+QStringList argumentList(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    // Help, the version and a wrong option are answered on the terminal,
+    // before anything would need a display.
+    if (const QStringList arguments = argumentList(argc, argv); command_line::answersWithoutWindows(arguments)) {
+        QCoreApplication core(argc, argv);
+        nameTheProgram();
+        const int status = command_line::answer(command_line::withoutQtOptions(arguments));
+        return status < 0 ? 0 : status;
+    }
+
+    // The application object takes Qt's own options out of argv.
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tavrin"));
+    nameTheProgram();
+    QGuiApplication::setDesktopFileName(QStringLiteral("tavrin"));
+    if (const int status = command_line::answer(command_line::withoutQtOptions(QCoreApplication::arguments()));
+        status >= 0)
+        return status;
+
     // The program ends when its last window closes, the conversion window
     // included; closing the main window only hides it.
     QApplication::setQuitOnLastWindowClosed(true);

@@ -2,6 +2,7 @@
 
 #include "ui/controls.h"
 #include "ui/main/alw_on_top.h"
+#include "ui/version.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -49,7 +50,7 @@ About::About(QWidget& main)
     Label1 = makeBlueLabel(this, "Label1", QStringLiteral("Tavrin Financial Calculator"), twipsRect(960, 240, 2895, 255));
     Label5 = makeBlueLabel(this, "Label5", QStringLiteral("For Windows 95, 98, ME, NT e 2000"),
                        twipsRect(960, 480, 3255, 255));
-    Label2 = makeBlueLabel(this, "Label2", QStringLiteral("Version 1.5.2"), twipsRect(240, 840, 1095, 255));
+    Label2 = makeBlueLabel(this, "Label2", QStringLiteral("Version %1").arg(QLatin1String(TAVRIN_VERSION)), twipsRect(240, 840, 1095, 255));
 
     Command1 = new QPushButton(QStringLiteral("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
