@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "ui/controls.h"
 #include "ui/main/form1.h"
+#include "ui/translations.h"
 #include "ui/version.h"
 
 #include <QApplication>
@@ -55,6 +56,9 @@ int main(int argc, char* argv[])
     // Every window, menu and message box in the one font of the controls:
     // the program then loads a single font at start.
     QApplication::setFont(controlFont());
+    // The windows speak the desktop's language where the program has a
+    // catalog for it; the command line above stays English for scripts.
+    Translations::install();
 
     Form1 form;
     form.show();
