@@ -78,6 +78,7 @@ class InstallTest(unittest.TestCase):
             os.path.join(self.prefix, "bin", "tavrin"),
             os.path.join(self.prefix, "bin", "tavrin-calc"),
             os.path.join(share, "tavrin", "EP_US.htm"),
+            os.path.join(share, "tavrin", "EP_BR.htm"),
             os.path.join(share, "doc", "tavrin", "LICENSE"),
             os.path.join(share, "applications", "tavrin.desktop"),
             os.path.join(share, "metainfo", APP_ID + ".metainfo.xml"),
@@ -103,11 +104,14 @@ class InstallTest(unittest.TestCase):
         self.assertTrue(os.access(self.staged(program), os.X_OK), program)
         folder = self.entry["Path"]
         self.assertTrue(os.path.isabs(folder), folder)
-        # Help, Local Manual opens the page by its bare name in the working folder.
-        self.assertTrue(os.path.isfile(os.path.join(self.staged(folder), "EP_US.htm")))
-        source_manual = os.path.join(os.path.dirname(__file__), "..", "..", "resources", "manual", "EP_US.htm")
-        with open(source_manual, "rb") as a, open(os.path.join(self.staged(folder), "EP_US.htm"), "rb") as b:
-            self.assertEqual(a.read(), b.read())
+        # Help, Local Manual opens the page of the user's language by its bare
+        # name in the working folder.
+        for manual in ("EP_US.htm", "EP_BR.htm"):
+            with self.subTest(manual=manual):
+                self.assertTrue(os.path.isfile(os.path.join(self.staged(folder), manual)))
+                source_manual = os.path.join(os.path.dirname(__file__), "..", "..", "resources", "manual", manual)
+                with open(source_manual, "rb") as a, open(os.path.join(self.staged(folder), manual), "rb") as b:
+                    self.assertEqual(a.read(), b.read())
 
     def test_icons_have_their_sizes(self):
         for size in (16, 32):

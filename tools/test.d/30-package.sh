@@ -61,7 +61,7 @@ tavrin_log "Checking the installed files"
 mapfile -t files < <(dpkg-query -L tavrin | while read -r path; do [[ -f $path ]] && echo "$path"; done)
 printf '  %s\n' "${files[@]}"
 entry=/usr/share/applications/tavrin.desktop
-for path in /usr/bin/tavrin /usr/bin/tavrin-calc "$entry" /usr/share/tavrin/EP_US.htm \
+for path in /usr/bin/tavrin /usr/bin/tavrin-calc "$entry" /usr/share/tavrin/EP_US.htm /usr/share/tavrin/EP_BR.htm \
     /usr/share/icons/hicolor/16x16/apps/tavrin.png /usr/share/icons/hicolor/32x32/apps/tavrin.png \
     /usr/share/metainfo/io.github.tavrin.Tavrin.metainfo.xml /usr/share/doc/tavrin/LICENSE; do
     [[ -f $path ]] || tavrin_die "$path is missing"
