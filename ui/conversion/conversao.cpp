@@ -21,7 +21,8 @@
 
 namespace {
 
-// Portuguese messages, as the window has always shown them.
+// The window's messages are written in Portuguese, as it has always shown
+// them, also under English; the catalogs of other languages translate them.
 QString conversionMessage(calc::RateConversion::Status status)
 {
     const calc::Message message = calc::conversionText(status);
@@ -29,13 +30,12 @@ QString conversionMessage(calc::RateConversion::Status status)
 }
 QString invalidCharacterMessage() { return conversionMessage(calc::RateConversion::Status::InvalidInput); }
 
-QPushButton* makePasteButton(QWidget* parent, const char* name, const QString& period, const QRect& geometry)
+QPushButton* makePasteButton(QWidget* parent, const char* name, const QString& accessibleName, const QString& tip,
+                             const QRect& geometry)
 {
     QPushButton* button = makeButton(parent, name, QString(), geometry);
-    button->setAccessibleName(QStringLiteral("Paste %1 rate").arg(period));
-    button->setToolTip(QStringLiteral("Into an empty window: fetch the main window's interest rate here.\n"
-                                      "Otherwise: send the %1 rate to the main window's Interest Rate.")
-                           .arg(period));
+    button->setAccessibleName(accessibleName);
+    button->setToolTip(tip);
     return button;
 }
 
@@ -50,30 +50,40 @@ Conversao::Conversao(CalculatorLink& main)
     // A tool window does not keep the program running by default; this one
     // does, so closing the main window first leaves it at work.
     setAttribute(Qt::WA_QuitOnClose);
-    setWindowTitle(QStringLiteral("Interest Rates by Period"));
+    setWindowTitle(tr("Interest Rates by Period"));
     setFixedSize(twipsRect(0, 0, 3570, 2745).size());
 
     setFont(controlFont());
 
-    Label1 = makeLabel(this, "Label1", QStringLiteral("Period"), twipsRect(240, 240, 735, 255));
-    Label5 = makeLabel(this, "Label5", QStringLiteral("Interest Rate"), twipsRect(1080, 240, 1095, 255));
-    Label6 = makeLabel(this, "Label6", QStringLiteral("Paste"), twipsRect(3120, 240, 495, 255));
+    Label1 = makeLabel(this, "Label1", tr("Period"), twipsRect(240, 240, 735, 255));
+    Label5 = makeLabel(this, "Label5", tr("Interest Rate"), twipsRect(1080, 240, 1095, 255));
+    Label6 = makeLabel(this, "Label6", tr("Paste"), twipsRect(3120, 240, 495, 255));
 
-    Label2 = makeLabel(this, "Label2", QStringLiteral("Daily"), twipsRect(240, 600, 615, 255));
-    Text1 = makeField(this, "Text1", QStringLiteral("Daily"), twipsRect(960, 600, 1935, 285));
-    Command4 = makePasteButton(this, "Command4", QStringLiteral("Daily"), twipsRect(3120, 600, 255, 255));
+    // Each period's texts whole, so that every language can word them its own way.
+    Label2 = makeLabel(this, "Label2", tr("Daily"), twipsRect(240, 600, 615, 255));
+    Text1 = makeField(this, "Text1", Label2->text(), twipsRect(960, 600, 1935, 285));
+    Command4 = makePasteButton(this, "Command4", tr("Paste Daily rate"),
+                               tr("Into an empty window: fetch the main window's interest rate here.\n"
+                                  "Otherwise: send the Daily rate to the main window's Interest Rate."),
+                               twipsRect(3120, 600, 255, 255));
 
-    Label3 = makeLabel(this, "Label3", QStringLiteral("Monthly"), twipsRect(240, 1080, 615, 255));
-    Text2 = makeField(this, "Text2", QStringLiteral("Monthly"), twipsRect(960, 1080, 1935, 285));
-    Command5 = makePasteButton(this, "Command5", QStringLiteral("Monthly"), twipsRect(3120, 1080, 255, 255));
+    Label3 = makeLabel(this, "Label3", tr("Monthly"), twipsRect(240, 1080, 615, 255));
+    Text2 = makeField(this, "Text2", Label3->text(), twipsRect(960, 1080, 1935, 285));
+    Command5 = makePasteButton(this, "Command5", tr("Paste Monthly rate"),
+                               tr("Into an empty window: fetch the main window's interest rate here.\n"
+                                  "Otherwise: send the Monthly rate to the main window's Interest Rate."),
+                               twipsRect(3120, 1080, 255, 255));
 
-    Label4 = makeLabel(this, "Label4", QStringLiteral("Yearly"), twipsRect(240, 1560, 615, 255));
-    Text3 = makeField(this, "Text3", QStringLiteral("Yearly"), twipsRect(960, 1560, 1935, 285));
-    Command6 = makePasteButton(this, "Command6", QStringLiteral("Yearly"), twipsRect(3120, 1560, 255, 255));
+    Label4 = makeLabel(this, "Label4", tr("Yearly"), twipsRect(240, 1560, 615, 255));
+    Text3 = makeField(this, "Text3", Label4->text(), twipsRect(960, 1560, 1935, 285));
+    Command6 = makePasteButton(this, "Command6", tr("Paste Yearly rate"),
+                               tr("Into an empty window: fetch the main window's interest rate here.\n"
+                                  "Otherwise: send the Yearly rate to the main window's Interest Rate."),
+                               twipsRect(3120, 1560, 255, 255));
 
-    Command2 = makeButton(this, "Command2", QStringLiteral("Clear"), twipsRect(240, 2160, 855, 375));
-    Command3 = makeButton(this, "Command3", QStringLiteral("Calculate"), twipsRect(1320, 2160, 975, 375));
-    Command1 = makeButton(this, "Command1", QStringLiteral("Exit"), twipsRect(2520, 2160, 855, 375));
+    Command2 = makeButton(this, "Command2", tr("Clear"), twipsRect(240, 2160, 855, 375));
+    Command3 = makeButton(this, "Command3", tr("Calculate"), twipsRect(1320, 2160, 975, 375));
+    Command1 = makeButton(this, "Command1", tr("Exit"), twipsRect(2520, 2160, 855, 375));
 
     QWidget::setTabOrder(Text1, Text2);
     QWidget::setTabOrder(Text2, Text3);

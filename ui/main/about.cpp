@@ -30,7 +30,7 @@ About::About(QWidget& main)
       m_main(main)
 {
     setObjectName(QStringLiteral("About"));
-    setWindowTitle(QStringLiteral("About  Tavrin"));
+    setWindowTitle(tr("About  Tavrin"));
     setWindowModality(Qt::ApplicationModal);
     setFont(controlFont());
     setFixedSize(twipsRect(0, 0, 4440, 3060).size());
@@ -45,19 +45,19 @@ About::About(QWidget& main)
     // The box has the background of text-entry windows, not the dialog's.
     Picture1->setBackgroundRole(QPalette::Base);
     Picture1->setAutoFillBackground(true);
-    Picture1->setAccessibleName(QStringLiteral("Program icon"));
+    Picture1->setAccessibleName(tr("Program icon"));
 
-    Label1 = makeBlueLabel(this, "Label1", QStringLiteral("Tavrin Financial Calculator"), twipsRect(960, 240, 2895, 255));
-    Label5 = makeBlueLabel(this, "Label5", QStringLiteral("For Windows 95, 98, ME, NT e 2000"),
+    Label1 = makeBlueLabel(this, "Label1", tr("Tavrin Financial Calculator"), twipsRect(960, 240, 2895, 255));
+    Label5 = makeBlueLabel(this, "Label5", tr("For Windows 95, 98, ME, NT e 2000"),
                        twipsRect(960, 480, 3255, 255));
-    Label2 = makeBlueLabel(this, "Label2", QStringLiteral("Version %1").arg(QLatin1String(TAVRIN_VERSION)), twipsRect(240, 840, 1095, 255));
+    Label2 = makeBlueLabel(this, "Label2", tr("Version %1").arg(QLatin1String(TAVRIN_VERSION)), twipsRect(240, 840, 1095, 255));
 
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1 = new QPushButton(tr("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(twipsRect(3600, 2400, 615, 495));
     Command1->setAutoDefault(false);
     Command1->setDefault(false);
-    Command1->setAccessibleName(QStringLiteral("OK"));
+    Command1->setAccessibleName(Command1->text());
 
     // The icon box takes no focus, so OK has it from the start.
     QWidget::setTabOrder(Picture1, Command1);

@@ -11,6 +11,7 @@
 #include "ui/schedule/schedule_window.h"
 #include "ui/main/wrapping_check_box.h"
 #include "ui/number_symbols_qt.h"
+#include "ui/translations.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,13 +34,27 @@
 #ifndef TAVRIN_INTERNET_MANUAL_ADDRESS
 #define TAVRIN_INTERNET_MANUAL_ADDRESS "https://tavrin.github.io/EP_US.htm"
 #endif
+#ifndef TAVRIN_INTERNET_MANUAL_ADDRESS_PT_BR
+#define TAVRIN_INTERNET_MANUAL_ADDRESS_PT_BR "https://tavrin.github.io/EP_BR.htm"
+#endif
 
 const char* const Form1::InternetManualAddress = TAVRIN_INTERNET_MANUAL_ADDRESS;
 
 namespace {
 
-// The local manual: a bare file name, found in the current working folder.
+// The online manual in Brazilian Portuguese, for a Portuguese user interface.
+const char* const internetManualAddressPortuguese = TAVRIN_INTERNET_MANUAL_ADDRESS_PT_BR;
+
+// The local manuals: bare file names, found in the current working folder.
+// The Portuguese one is read under a Portuguese user interface, the English
+// one under any other language.
 const char* const localManual = "EP_US.htm";
+const char* const localManualPortuguese = "EP_BR.htm";
+
+bool portugueseInterface()
+{
+    return Translations::current() == QLatin1String("pt_BR");
+}
 
 // Field backgrounds: white is the normal state, yellow marks a fresh result
 // or a message.
@@ -53,7 +68,7 @@ Form1::Form1(QWidget* parent)
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Tavrin - Financial Calculator"));
+    setWindowTitle(tr("Tavrin - Financial Calculator"));
     QIcon icon;
     icon.addFile(QStringLiteral(":/icon/tavrin-32.png"), QSize(32, 32));
     icon.addFile(QStringLiteral(":/icon/tavrin-16.png"), QSize(16, 16));
@@ -85,26 +100,26 @@ void Form1::buildControls()
     client->setFont(controlFont());
     setCentralWidget(client);
 
-    Text1 = makeField(client, "Text1", QStringLiteral("Present Value"), twipsRect(240, 240, 1812, 288));
-    Text2 = makeField(client, "Text2", QStringLiteral("Number of Periods"), twipsRect(240, 720, 1812, 288));
-    Text3 = makeField(client, "Text3", QStringLiteral("Down Payment"), twipsRect(240, 1200, 1812, 288));
-    Text4 = makeField(client, "Text4", QStringLiteral("Installment"), twipsRect(240, 1680, 1812, 288));
-    Text5 = makeField(client, "Text5", QStringLiteral("Interest Rate"), twipsRect(240, 2160, 1815, 285));
-    Text6 = makeField(client, "Text6", QStringLiteral("Future Value"), twipsRect(240, 2640, 1812, 288));
+    Text1 = makeField(client, "Text1", tr("Present Value"), twipsRect(240, 240, 1812, 288));
+    Text2 = makeField(client, "Text2", tr("Number of Periods"), twipsRect(240, 720, 1812, 288));
+    Text3 = makeField(client, "Text3", tr("Down Payment"), twipsRect(240, 1200, 1812, 288));
+    Text4 = makeField(client, "Text4", tr("Installment"), twipsRect(240, 1680, 1812, 288));
+    Text5 = makeField(client, "Text5", tr("Interest Rate"), twipsRect(240, 2160, 1815, 285));
+    Text6 = makeField(client, "Text6", tr("Future Value"), twipsRect(240, 2640, 1812, 288));
 
-    Command1 = makeButton(client, "Command1", QStringLiteral("Present Value"), twipsRect(2160, 240, 1575, 288));
-    Command2 = makeButton(client, "Command2", QStringLiteral("Number of Periods"), twipsRect(2160, 720, 1575, 288));
-    Command3 = makeButton(client, "Command3", QStringLiteral("Down Payment"), twipsRect(2160, 1200, 1575, 288));
-    Command4 = makeButton(client, "Command4", QStringLiteral("Installment"), twipsRect(2160, 1680, 1575, 288));
-    Command5 = makeButton(client, "Command5", QStringLiteral("Interest Rate"), twipsRect(2160, 2160, 1575, 288));
-    Command6 = makeButton(client, "Command6", QStringLiteral("Future Value"), twipsRect(2160, 2640, 1575, 288));
-    Command7 = makeButton(client, "Command7", QStringLiteral("Clear all boxes"), twipsRect(240, 3240, 1815, 372));
-    Command7->setToolTip(QStringLiteral("Clear all data fields"));
+    Command1 = makeButton(client, "Command1", tr("Present Value"), twipsRect(2160, 240, 1575, 288));
+    Command2 = makeButton(client, "Command2", tr("Number of Periods"), twipsRect(2160, 720, 1575, 288));
+    Command3 = makeButton(client, "Command3", tr("Down Payment"), twipsRect(2160, 1200, 1575, 288));
+    Command4 = makeButton(client, "Command4", tr("Installment"), twipsRect(2160, 1680, 1575, 288));
+    Command5 = makeButton(client, "Command5", tr("Interest Rate"), twipsRect(2160, 2160, 1575, 288));
+    Command6 = makeButton(client, "Command6", tr("Future Value"), twipsRect(2160, 2640, 1575, 288));
+    Command7 = makeButton(client, "Command7", tr("Clear all boxes"), twipsRect(240, 3240, 1815, 372));
+    Command7->setToolTip(tr("Clear all data fields"));
 
-    Check1 = new WrappingCheckBox(QStringLiteral("Always on Top"), client);
+    Check1 = new WrappingCheckBox(tr("Always on Top"), client);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setGeometry(twipsRect(2640, 3240, 1095, 435));
-    Check1->setAccessibleName(QStringLiteral("Always on Top"));
+    Check1->setAccessibleName(Check1->text());
     Check1->setChecked(true);
 
     Text7 = new QPlainTextEdit(client);
@@ -121,7 +136,7 @@ void Form1::buildControls()
     Text7->setContextMenuPolicy(Qt::NoContextMenu);
     // A narrow margin, so that the longest message fits in three lines.
     Text7->document()->setDocumentMargin(2);
-    Text7->setAccessibleName(QStringLiteral("Messages"));
+    Text7->setAccessibleName(tr("Messages"));
     paintField(Text7, white);
 
     Picture1 = new QLabel(client);
@@ -131,8 +146,8 @@ void Form1::buildControls()
     Picture1->setPixmap(QPixmap(QStringLiteral(":/photo/aitzgorri.jpg")));
     Picture1->setScaledContents(false);
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Picture1->setToolTip(QStringLiteral("Sugar Loaf - Rio de Janeiro"));
-    Picture1->setAccessibleName(QStringLiteral("Sugar Loaf - Rio de Janeiro"));
+    Picture1->setToolTip(tr("Sugar Loaf - Rio de Janeiro"));
+    Picture1->setAccessibleName(Picture1->toolTip());
 
     // A two-line rule under the menu bar, from (0, 0) and (0, 20) to 6360 twips.
     Line1 = new RuleLine(QPalette::Dark, client);
@@ -165,27 +180,27 @@ void Form1::buildMenus()
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("menuBar"));
 
-    mnuFile = bar->addMenu(QStringLiteral("&File"));
+    mnuFile = bar->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuExit = mnuFile->addAction(QStringLiteral("E&xit"));
+    mnuExit = mnuFile->addAction(tr("E&xit"));
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
 
-    mnuTools = bar->addMenu(QStringLiteral("&Tools"));
+    mnuTools = bar->addMenu(tr("&Tools"));
     mnuTools->setObjectName(QStringLiteral("mnuTools"));
-    mnuIRXPeriod = mnuTools->addAction(QStringLiteral("&Conversion of Interest Rates by Period"));
+    mnuIRXPeriod = mnuTools->addAction(tr("&Conversion of Interest Rates by Period"));
     mnuIRXPeriod->setObjectName(QStringLiteral("mnuIRXPeriod"));
     mnuSchedule = mnuTools->addAction(tr("Payment &Schedule"));
     mnuSchedule->setObjectName(QStringLiteral("mnuSchedule"));
 
-    mnuHelp = bar->addMenu(QStringLiteral("&Help"));
+    mnuHelp = bar->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuLocalMan = mnuHelp->addAction(QStringLiteral("&Local Manual (Faster)"));
+    mnuLocalMan = mnuHelp->addAction(tr("&Local Manual (Faster)"));
     mnuLocalMan->setObjectName(QStringLiteral("mnuLocalMan"));
-    mnuIntManual = mnuHelp->addAction(QStringLiteral("&Internet Manual (more up-to-date)"));
+    mnuIntManual = mnuHelp->addAction(tr("&Internet Manual (more up-to-date)"));
     mnuIntManual->setObjectName(QStringLiteral("mnuIntManual"));
     mnuWhLine = mnuHelp->addSeparator();
     mnuWhLine->setObjectName(QStringLiteral("mnuWhLine"));
-    mnuAbout = mnuHelp->addAction(QStringLiteral("&About Tavrin"));
+    mnuAbout = mnuHelp->addAction(tr("&About Tavrin"));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
 
     // Menu texts stay plain: no item may turn into an application-wide role
@@ -400,13 +415,16 @@ void Form1::mnuSchedule_Click()
 void Form1::mnuLocalMan_Click()
 {
     AlwOnTop::SetOnTop(this, 0);
-    CallExtURL::ShellExecuteA(this, "open", localManual, nullptr, nullptr, 5);
+    CallExtURL::ShellExecuteA(this, "open", portugueseInterface() ? localManualPortuguese : localManual, nullptr,
+                              nullptr, 5);
 }
 
 void Form1::mnuIntManual_Click()
 {
     AlwOnTop::SetOnTop(this, 0);
-    CallExtURL::ShellExecuteA(this, "open", InternetManualAddress, nullptr, nullptr, 5);
+    CallExtURL::ShellExecuteA(this, "open",
+                              portugueseInterface() ? internetManualAddressPortuguese : InternetManualAddress,
+                              nullptr, nullptr, 5);
 }
 
 void Form1::mnuAbout_Click()
