@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>Daily</source>
-        <translation>Täglich</translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Paste Daily rate</source>
@@ -70,7 +70,7 @@ Sonst: sendet den Tageszins an den Zinssatz des Hauptfensters.</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation>Monatl.</translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <source>Paste Monthly rate</source>
@@ -84,7 +84,7 @@ Sonst: sendet den Monatszins an den Zinssatz des Hauptfensters.</translation>
     </message>
     <message>
         <source>Yearly</source>
-        <translation>Jährlich</translation>
+        <translation>Jahr</translation>
     </message>
     <message>
         <source>Paste Yearly rate</source>
@@ -149,7 +149,7 @@ Sonst: sendet den Jahreszins an den Zinssatz des Hauptfensters.</translation>
     </message>
     <message>
         <source>Always on Top</source>
-        <translation>Immer im Vordergrund</translation>
+        <translation>Immer oben</translation>
     </message>
     <message>
         <source>Messages</source>

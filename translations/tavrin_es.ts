@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Interest Rate</source>
-        <translation>Tasa de Interés</translation>
+        <translation>Tasa</translation>
     </message>
     <message>
         <source>Paste</source>
@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>Daily</source>
-        <translation>Diaria</translation>
+        <translation>Día</translation>
     </message>
     <message>
         <source>Paste Daily rate</source>
@@ -70,7 +70,7 @@ Si no: envía la tasa diaria a la Tasa de Interés de la ventana principal.</tra
     </message>
     <message>
         <source>Monthly</source>
-        <translation>Mensual</translation>
+        <translation>Mes</translation>
     </message>
     <message>
         <source>Paste Monthly rate</source>
@@ -84,7 +84,7 @@ Si no: envía la tasa mensual a la Tasa de Interés de la ventana principal.</tr
     </message>
     <message>
         <source>Yearly</source>
-        <translation>Anual</translation>
+        <translation>Año</translation>
     </message>
     <message>
         <source>Paste Yearly rate</source>
@@ -141,7 +141,7 @@ Si no: envía la tasa anual a la Tasa de Interés de la ventana principal.</tran
     </message>
     <message>
         <source>Clear all boxes</source>
-        <translation>Borrar todos los campos</translation>
+        <translation>Borrar todo</translation>
     </message>
     <message>
         <source>Clear all data fields</source>

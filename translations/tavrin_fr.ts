@@ -141,7 +141,7 @@ Sinon : envoie le taux annuel au Taux d&apos;intérêt de la fenêtre principale
     </message>
     <message>
         <source>Clear all boxes</source>
-        <translation>Effacer tous les champs</translation>
+        <translation>Tout effacer</translation>
     </message>
     <message>
         <source>Clear all data fields</source>
@@ -149,7 +149,7 @@ Sinon : envoie le taux annuel au Taux d&apos;intérêt de la fenêtre principale
     </message>
     <message>
         <source>Always on Top</source>
-        <translation>Toujours au premier plan</translation>
+        <translation>Toujours visible</translation>
     </message>
     <message>
         <source>Messages</source>

@@ -141,7 +141,7 @@ Senão: envia a taxa anual para a Taxa de Juros da janela principal.</translatio
     </message>
     <message>
         <source>Clear all boxes</source>
-        <translation>Limpar todos os campos</translation>
+        <translation>Limpar tudo</translation>
     </message>
     <message>
         <source>Clear all data fields</source>

@@ -1,0 +1,385 @@
+#include "calc/calculation.h"
+#include "ui/conversion/conversao.h"
+#include "ui/main/about.h"
+#include "ui/main/form1.h"
+#include "ui/main/wrapping_check_box.h"
+#include "ui/translations.h"
+#include "widget_test_support.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The windows whose captions the catalogs translate, each made by the
+// program's own way of opening it. A new window joins this table.
+struct WindowMaker {
+    const char* name;
+    std::function<QWidget*(Form1&)> open;
+    // Whether the caller deletes the window; otherwise the main window owns it.
+    bool callerOwns;
+};
+
+const std::vector<WindowMaker>& windows()
+{
+    static const std::vector<WindowMaker> all{
+        {"Form1", [](Form1& main) -> QWidget* { return &main; }, false},
+        {"About", [](Form1& main) -> QWidget* { return new About(main); }, true},
+        {"Conversao",
+         [](Form1& main) -> QWidget* {
+             main.mnuIRXPeriod->trigger();
+             return main.conversionWindow();
+         },
+         false},
+    };
+    return all;
+}
+
+// A caption as drawn: "&&" is an ampersand, a single "&" marks the access key.
+QString shownText(QString text)
+{
+    text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    return text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
+
+// Every caption of `window` that its control would cut, measured with the
+// control's own font at scale 1; empty when all show whole.
+QStringList clippedCaptions(QWidget* window)
+{
+    QStringList clipped;
+    const auto report = [&](const QWidget* control, const QString& text) {
+        clipped.append(QStringLiteral("%1.%2 \"%3\"").arg(window->objectName(), control->objectName(), text));
+    };
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (button->text().isEmpty())
+            continue;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const QFontMetrics metrics(button->font());
+        if (metrics.horizontalAdvance(shownText(button->text())) > contents.width() ||
+            metrics.height() > button->height())
+            report(button, button->text());
+    }
+    for (WrappingCheckBox* box : window->findChildren<WrappingCheckBox*>()) {
+        if (!box->rect().contains(box->captionRect()))
+            report(box, box->text());
+    }
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->text().isEmpty())
+            continue;
+        const QFontMetrics metrics(label->font());
+        const int width = metrics.horizontalAdvance(shownText(label->text()));
+        // Whole inside the label, and the label's visible part inside its parent.
+        const int visible = label->parentWidget() ? label->parentWidget()->width() - label->x() : label->width();
+        if (width > label->width() || width > visible || metrics.height() > label->height())
+            report(label, label->text());
+    }
+    return clipped;
+}
+
+// Stands in for the desktop's handler of files and web pages while it
+// lives, and records the addresses handed to it.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    UrlRecorder()
+    {
+        for (const char* scheme : {"file", "http", "https"})
+            QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
+    }
+    ~UrlRecorder() override
+    {
+        for (const char* scheme : {"file", "http", "https"})
+            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    }
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
+} // namespace
+
+class TestTranslations : public QObject {
+    Q_OBJECT
+
+private:
+    // The languages of the catalogs, and English, whose texts are the sources.
+    static void addLanguageRows()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("English") << QStringLiteral("en_US");
+        QTest::newRow("pt_BR") << QStringLiteral("pt_BR");
+        QTest::newRow("es") << QStringLiteral("es_ES");
+        QTest::newRow("de") << QStringLiteral("de_DE");
+        QTest::newRow("fr") << QStringLiteral("fr_FR");
+    }
+
+    // Installs the catalogs of a locale and opens the main window in it.
+    std::unique_ptr<Form1> openIn(const QString& locale)
+    {
+        Translations::install(QLocale(locale));
+        auto form = std::make_unique<Form1>();
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form.get()))
+            return nullptr;
+        return form;
+    }
+
+private slots:
+    void initTestCase() { installQuietOffscreen(); }
+
+    void cleanup() { Translations::install(QLocale::c()); }
+
+    void catalogForLanguages_data()
+    {
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<QString>("catalog");
+        QTest::newRow("Brazil") << QStringList{"pt-BR"} << "pt_BR";
+        QTest::newRow("Portugal takes the Brazilian catalog") << QStringList{"pt-PT"} << "pt_BR";
+        QTest::newRow("bare Portuguese") << QStringList{"pt"} << "pt_BR";
+        QTest::newRow("Spain") << QStringList{"es-ES"} << "es";
+        QTest::newRow("Latin American Spanish") << QStringList{"es-419"} << "es";
+        QTest::newRow("Austria") << QStringList{"de-AT", "de"} << "de";
+        QTest::newRow("Canadian French") << QStringList{"fr-CA"} << "fr";
+        QTest::newRow("underscore form") << QStringList{"de_CH"} << "de";
+        QTest::newRow("English") << QStringList{"en-US"} << "";
+        QTest::newRow("English before Portuguese") << QStringList{"en-GB", "pt-BR"} << "";
+        QTest::newRow("unknown language before French") << QStringList{"ja-JP", "fr-FR"} << "fr";
+        QTest::newRow("only unknown languages") << QStringList{"nl-NL", "ja"} << "";
+        QTest::newRow("C") << QStringList{"C"} << "";
+        QTest::newRow("none") << QStringList{} << "";
+    }
+
+    void catalogForLanguages()
+    {
+        QFETCH(QStringList, uiLanguages);
+        QFETCH(QString, catalog);
+        QCOMPARE(Translations::catalogFor(uiLanguages), catalog);
+    }
+
+    void installSwitchesEveryText_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("periods");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("pt_BR") << "pt_BR" << "Número de Períodos" << "Tavrin - Calculadora Financeira";
+        QTest::newRow("pt_PT") << "pt_PT" << "Número de Períodos" << "Tavrin - Calculadora Financeira";
+        QTest::newRow("es") << "es_ES" << "Número de Períodos" << "Tavrin - Calculadora Financiera";
+        QTest::newRow("de") << "de_DE" << "Laufzeit" << "Tavrin - Finanzrechner";
+        QTest::newRow("fr") << "fr_FR" << "Nombre de périodes" << "Tavrin - Calculatrice financière";
+        QTest::newRow("en_US") << "en_US" << "Number of Periods" << "Tavrin - Financial Calculator";
+        QTest::newRow("C") << "C" << "Number of Periods" << "Tavrin - Financial Calculator";
+    }
+
+    void installSwitchesEveryText()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, periods);
+        QFETCH(QString, title);
+        const std::unique_ptr<Form1> form = openIn(locale);
+        QVERIFY(form);
+        QCOMPARE(form->Command2->text(), periods);
+        QCOMPARE(form->Command2->accessibleName(), periods);
+        QCOMPARE(form->Text2->accessibleName(), periods);
+        QCOMPARE(form->windowTitle(), title);
+        // No application display name is appended to the titles.
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+    }
+
+    void portugueseWindows()
+    {
+        const std::unique_ptr<Form1> form = openIn(QStringLiteral("pt_BR"));
+        QVERIFY(form);
+        QCOMPARE(form->Command1->text(), QStringLiteral("Valor Presente"));
+        QCOMPARE(form->Command3->text(), QStringLiteral("Entrada"));
+        QCOMPARE(form->Command4->text(), QStringLiteral("Prestação"));
+        QCOMPARE(form->Command5->text(), QStringLiteral("Taxa de Juros"));
+        QCOMPARE(form->Command6->text(), QStringLiteral("Valor Futuro"));
+        QCOMPARE(form->Check1->accessibleName(), QStringLiteral("Sempre no Topo"));
+        QCOMPARE(form->mnuFile->title(), QStringLiteral("&Arquivo"));
+        QCOMPARE(form->mnuHelp->title(), QStringLiteral("Aj&uda"));
+
+        // A message of the engine, in Portuguese.
+        form->setBeep([] {});
+        form->Command2->click();
+        QCOMPARE(form->Text7->toPlainText(),
+                 QStringLiteral("Dados Inconsistentes. Procure os perfis permitidos no manual"));
+
+        // The conversion window keeps its Portuguese message as it always was.
+        form->mnuIRXPeriod->trigger();
+        Conversao* conversion = form->conversionWindow();
+        QVERIFY(conversion);
+        QCOMPARE(conversion->windowTitle(), QStringLiteral("Taxas de Juros por Período"));
+        QCOMPARE(conversion->Command3->text(), QStringLiteral("Calcular"));
+        QString shown;
+        runWithModal([&] { conversion->Command3->click(); },
+                     [&](QWidget* modal) {
+                         auto* box = qobject_cast<QMessageBox*>(modal);
+                         if (!box)
+                             return false;
+                         shown = box->text();
+                         box->accept();
+                         return true;
+                     });
+        QCOMPARE(shown, QStringLiteral("Somente uma das caixas deve conter uma taxa"));
+    }
+
+    void conversionMessagesInOtherLanguages_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("English keeps the Portuguese") << "en_US" << "Somente uma das caixas deve conter uma taxa";
+        QTest::newRow("C keeps the Portuguese") << "C" << "Somente uma das caixas deve conter uma taxa";
+        QTest::newRow("es") << "es_ES" << "Solo una de las casillas debe contener una tasa";
+        QTest::newRow("de") << "de_DE" << "Nur eines der Felder darf einen Zinssatz enthalten";
+        QTest::newRow("fr") << "fr_FR" << "Une seule des cases doit contenir un taux";
+    }
+
+    void conversionMessagesInOtherLanguages()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, message);
+        const std::unique_ptr<Form1> form = openIn(locale);
+        QVERIFY(form);
+        form->mnuIRXPeriod->trigger();
+        Conversao* conversion = form->conversionWindow();
+        QVERIFY(conversion);
+        QString shown;
+        runWithModal([&] { conversion->Command3->click(); },
+                     [&](QWidget* modal) {
+                         auto* box = qobject_cast<QMessageBox*>(modal);
+                         if (!box)
+                             return false;
+                         shown = box->text();
+                         box->accept();
+                         return true;
+                     });
+        QCOMPARE(shown, message);
+    }
+
+    void everyCaptionFitsItsControl_data() { addLanguageRows(); }
+
+    void everyCaptionFitsItsControl()
+    {
+        QFETCH(QString, locale);
+        const std::unique_ptr<Form1> form = openIn(locale);
+        QVERIFY(form);
+        for (const WindowMaker& maker : windows()) {
+            QWidget* window = maker.open(*form);
+            QVERIFY2(window, maker.name);
+            const std::unique_ptr<QWidget> owned(maker.callerOwns ? window : nullptr);
+            const QStringList clipped = clippedCaptions(window);
+            QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(", "))));
+        }
+    }
+
+    void everyEngineMessageFitsTheMessageBox_data() { addLanguageRows(); }
+
+    void everyEngineMessageFitsTheMessageBox()
+    {
+        QFETCH(QString, locale);
+        const std::unique_ptr<Form1> form = openIn(locale);
+        QVERIFY(form);
+        QPlainTextEdit* box = form->Text7;
+        for (calc::Report report :
+             {calc::Report::InvalidInput, calc::Report::InconsistentData, calc::Report::ImpossibleAmortization}) {
+            const std::string source(calc::reportMessage(report));
+            const QString message = QCoreApplication::translate("calc", source.c_str());
+            box->setPlainText(message);
+            QApplication::processEvents();
+            int lines = 0;
+            for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next())
+                lines += block.layout()->lineCount();
+            const QFontMetrics metrics(box->font());
+            const int height = lines * metrics.lineSpacing() + 2 * int(box->document()->documentMargin());
+            QVERIFY2(height <= box->viewport()->height(), qPrintable(message));
+            QCOMPARE(box->verticalScrollBar()->maximum(), 0);
+            QCOMPARE(box->horizontalScrollBar()->maximum(), 0);
+        }
+    }
+
+    void menusKeepUniqueAccessKeysAndNoShortcuts_data() { addLanguageRows(); }
+
+    void menusKeepUniqueAccessKeysAndNoShortcuts()
+    {
+        QFETCH(QString, locale);
+        const std::unique_ptr<Form1> form = openIn(locale);
+        QVERIFY(form);
+        const auto checkItems = [](const QList<QAction*>& items, const QString& where) {
+            QSet<QChar> keys;
+            for (QAction* item : items) {
+                if (item->isSeparator())
+                    continue;
+                const QString text = QString(item->text()).replace(QLatin1String("&&"), QString());
+                const qsizetype mark = text.indexOf(QLatin1Char('&'));
+                QVERIFY2(mark >= 0 && mark + 1 < text.size(), qPrintable(where + QLatin1String(": ") + item->text()));
+                QVERIFY2(text.indexOf(QLatin1Char('&'), mark + 1) < 0, qPrintable(item->text()));
+                const QChar key = text.at(mark + 1).toLower();
+                QVERIFY2(!keys.contains(key), qPrintable(where + QLatin1String(": ") + item->text()));
+                keys.insert(key);
+                QVERIFY2(item->shortcut().isEmpty(), qPrintable(item->text()));
+            }
+        };
+        const QList<QAction*> top = form->menuBar()->actions();
+        checkItems(top, QStringLiteral("menu bar"));
+        for (QAction* title : top) {
+            QVERIFY(title->menu());
+            checkItems(title->menu()->actions(), title->text());
+        }
+    }
+
+    void helpOpensTheManualOfTheLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("local");
+        QTest::addColumn<QString>("online");
+        QTest::newRow("pt_BR") << "pt_BR" << "EP_BR.htm" << "EP_BR.htm";
+        QTest::newRow("pt_PT") << "pt_PT" << "EP_BR.htm" << "EP_BR.htm";
+        QTest::newRow("en_US") << "en_US" << "EP_US.htm" << "EP_US.htm";
+        QTest::newRow("de has no manual of its own") << "de_DE" << "EP_US.htm" << "EP_US.htm";
+    }
+
+    void helpOpensTheManualOfTheLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, local);
+        QFETCH(QString, online);
+        const std::unique_ptr<Form1> form = openIn(locale);
+        QVERIFY(form);
+        UrlRecorder recorder;
+        form->mnuLocalMan->trigger();
+        form->mnuIntManual->trigger();
+        QCOMPARE(recorder.urls.size(), 2);
+        QVERIFY(recorder.urls[0].isLocalFile());
+        QCOMPARE(recorder.urls[0].fileName(), local);
+        QVERIFY(recorder.urls[1].scheme().startsWith(QLatin1String("http")));
+        QCOMPARE(recorder.urls[1].fileName(), online);
+    }
+};
+
+QTEST_MAIN(TestTranslations)
+#include "test_translations.moc"
