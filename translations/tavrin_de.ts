@@ -192,4 +192,139 @@ Sonst: sendet den Jahreszins an den Zinssatz des Hauptfensters.</translation>
         <translation>Ü&amp;ber Tavrin</translation>
     </message>
 </context>
+<context>
+    <name>calc</name>
+    <message>
+        <source>Invalid Character in a data field</source>
+        <translation>Ungültiges Zeichen in einem Datenfeld</translation>
+    </message>
+    <message>
+        <source>A schedule needs the number of periods.</source>
+        <translation>Ein Zahlungsplan braucht die Anzahl der Perioden.</translation>
+    </message>
+    <message>
+        <source>A schedule needs a number of periods above 0.</source>
+        <translation>Ein Zahlungsplan braucht eine Anzahl der Perioden über 0.</translation>
+    </message>
+    <message>
+        <source>A schedule lists at most 100,000 periods.</source>
+        <translation>Ein Zahlungsplan listet höchstens 100.000 Perioden.</translation>
+    </message>
+    <message>
+        <source>A schedule needs an interest rate of 0 or more.</source>
+        <translation>Ein Zahlungsplan braucht einen Zinssatz von 0 oder mehr.</translation>
+    </message>
+    <message>
+        <source>A schedule needs a present value, down payment and installment of 0 or more.</source>
+        <translation>Ein Zahlungsplan braucht Barwert, Anzahlung und Rate von 0 oder mehr.</translation>
+    </message>
+    <message>
+        <source>A schedule needs a present value (a loan or a single sum), an installment (a savings plan), or both.</source>
+        <translation>Ein Zahlungsplan braucht einen Barwert (ein Kredit oder ein Einzelbetrag), eine Rate (ein Sparplan) oder beides.</translation>
+    </message>
+    <message>
+        <source>A schedule with a down payment needs the installment; without a down payment the present value grows as a single sum.</source>
+        <translation>Ein Zahlungsplan mit Anzahlung braucht die Rate; ohne Anzahlung wächst der Barwert als Einzelbetrag.</translation>
+    </message>
+    <message>
+        <source>The down payment covers the present value: nothing is left to pay.</source>
+        <translation>Die Anzahlung deckt den Barwert: es bleibt nichts zu zahlen.</translation>
+    </message>
+    <message>
+        <source>The amounts of this schedule are too large to list to the cent.</source>
+        <translation>Die Beträge dieses Zahlungsplans sind zu groß, um sie auf den Cent genau aufzulisten.</translation>
+    </message>
+    <message>
+        <source>The installment does not cover the interest: the balance does not go down, and the last payment pays all that is owed.</source>
+        <translation>Die Rate deckt die Zinsen nicht: der Saldo sinkt nicht, und die letzte Zahlung begleicht alles, was geschuldet wird.</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periode</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Zahlung</translation>
+    </message>
+    <message>
+        <source>Deposit</source>
+        <translation>Einzahlung</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Zinsen</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Tilgung</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Down payment</source>
+        <translation>Anzahlung</translation>
+    </message>
+    <message>
+        <source>Amount financed</source>
+        <translation>Finanzierter Betrag</translation>
+    </message>
+    <message>
+        <source>Number of payments</source>
+        <translation>Anzahl der Zahlungen</translation>
+    </message>
+    <message>
+        <source>Total of payments</source>
+        <translation>Summe der Zahlungen</translation>
+    </message>
+    <message>
+        <source>Total interest</source>
+        <translation>Zinsen gesamt</translation>
+    </message>
+    <message>
+        <source>Total paid</source>
+        <translation>Insgesamt gezahlt</translation>
+    </message>
+    <message>
+        <source>Total deposited</source>
+        <translation>Insgesamt eingezahlt</translation>
+    </message>
+    <message>
+        <source>Final balance</source>
+        <translation>Endsaldo</translation>
+    </message>
+    <message>
+        <source>Periods per year</source>
+        <translation>Perioden pro Jahr</translation>
+    </message>
+    <message>
+        <source>Nominal yearly rate</source>
+        <translation>Nominaler Jahreszins</translation>
+    </message>
+    <message>
+        <source>Effective yearly rate</source>
+        <translation>Effektiver Jahreszins</translation>
+    </message>
+    <message>
+        <source>too large to show</source>
+        <translation>zu groß zur Anzeige</translation>
+    </message>
+    <message>
+        <source>The last payment is adjusted to pay exactly what is owed.</source>
+        <translation>Die letzte Zahlung wird angepasst, um genau den geschuldeten Betrag zu zahlen.</translation>
+    </message>
+    <message>
+        <source>The last row is part of a period: it earns interest for that part only, with no deposit.</source>
+        <translation>Die letzte Zeile ist ein Teil einer Periode: sie bringt nur für diesen Teil Zinsen, ohne Einzahlung.</translation>
+    </message>
+    <message>
+        <source>Inconsistent Data. Search allowed profiles in the manual</source>
+        <translation>Inkonsistente Daten. Zulässige Profile im Handbuch nachsehen</translation>
+    </message>
+    <message>
+        <source>Impossible Amortization</source>
+        <translation>Tilgung unmöglich</translation>
+    </message>
+</context>
 </TS>

@@ -192,4 +192,139 @@ Si no: envía la tasa anual a la Tasa de Interés de la ventana principal.</tran
         <translation>&amp;Acerca de Tavrin</translation>
     </message>
 </context>
+<context>
+    <name>calc</name>
+    <message>
+        <source>Invalid Character in a data field</source>
+        <translation>Carácter no válido en un campo de datos</translation>
+    </message>
+    <message>
+        <source>A schedule needs the number of periods.</source>
+        <translation>Una tabla de pagos necesita el número de períodos.</translation>
+    </message>
+    <message>
+        <source>A schedule needs a number of periods above 0.</source>
+        <translation>Una tabla de pagos necesita un número de períodos mayor que 0.</translation>
+    </message>
+    <message>
+        <source>A schedule lists at most 100,000 periods.</source>
+        <translation>Una tabla de pagos lista como máximo 100.000 períodos.</translation>
+    </message>
+    <message>
+        <source>A schedule needs an interest rate of 0 or more.</source>
+        <translation>Una tabla de pagos necesita una tasa de interés de 0 o más.</translation>
+    </message>
+    <message>
+        <source>A schedule needs a present value, down payment and installment of 0 or more.</source>
+        <translation>Una tabla de pagos necesita valor presente, pago inicial y cuota de 0 o más.</translation>
+    </message>
+    <message>
+        <source>A schedule needs a present value (a loan or a single sum), an installment (a savings plan), or both.</source>
+        <translation>Una tabla de pagos necesita un valor presente (un préstamo o una suma única), una cuota (un plan de ahorro), o ambos.</translation>
+    </message>
+    <message>
+        <source>A schedule with a down payment needs the installment; without a down payment the present value grows as a single sum.</source>
+        <translation>Una tabla de pagos con pago inicial necesita la cuota; sin pago inicial, el valor presente crece como una suma única.</translation>
+    </message>
+    <message>
+        <source>The down payment covers the present value: nothing is left to pay.</source>
+        <translation>El pago inicial cubre el valor presente: no queda nada por pagar.</translation>
+    </message>
+    <message>
+        <source>The amounts of this schedule are too large to list to the cent.</source>
+        <translation>Los importes de esta tabla de pagos son demasiado grandes para listarlos al céntimo.</translation>
+    </message>
+    <message>
+        <source>The installment does not cover the interest: the balance does not go down, and the last payment pays all that is owed.</source>
+        <translation>La cuota no cubre los intereses: el saldo no disminuye, y el último pago paga todo lo adeudado.</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Pago</translation>
+    </message>
+    <message>
+        <source>Deposit</source>
+        <translation>Depósito</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Intereses</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Amortización</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Down payment</source>
+        <translation>Pago inicial</translation>
+    </message>
+    <message>
+        <source>Amount financed</source>
+        <translation>Importe financiado</translation>
+    </message>
+    <message>
+        <source>Number of payments</source>
+        <translation>Número de pagos</translation>
+    </message>
+    <message>
+        <source>Total of payments</source>
+        <translation>Total de los pagos</translation>
+    </message>
+    <message>
+        <source>Total interest</source>
+        <translation>Total de intereses</translation>
+    </message>
+    <message>
+        <source>Total paid</source>
+        <translation>Total pagado</translation>
+    </message>
+    <message>
+        <source>Total deposited</source>
+        <translation>Total depositado</translation>
+    </message>
+    <message>
+        <source>Final balance</source>
+        <translation>Saldo final</translation>
+    </message>
+    <message>
+        <source>Periods per year</source>
+        <translation>Períodos por año</translation>
+    </message>
+    <message>
+        <source>Nominal yearly rate</source>
+        <translation>Tasa anual nominal</translation>
+    </message>
+    <message>
+        <source>Effective yearly rate</source>
+        <translation>Tasa anual efectiva</translation>
+    </message>
+    <message>
+        <source>too large to show</source>
+        <translation>demasiado grande para mostrar</translation>
+    </message>
+    <message>
+        <source>The last payment is adjusted to pay exactly what is owed.</source>
+        <translation>El último pago se ajusta para pagar exactamente lo adeudado.</translation>
+    </message>
+    <message>
+        <source>The last row is part of a period: it earns interest for that part only, with no deposit.</source>
+        <translation>La última fila es parte de un período: gana intereses solo por esa parte, sin depósito.</translation>
+    </message>
+    <message>
+        <source>Inconsistent Data. Search allowed profiles in the manual</source>
+        <translation>Datos inconsistentes. Consulte los perfiles permitidos en el manual</translation>
+    </message>
+    <message>
+        <source>Impossible Amortization</source>
+        <translation>Amortización imposible</translation>
+    </message>
+</context>
 </TS>

@@ -192,4 +192,139 @@ Sinon : envoie le taux annuel au Taux d&apos;intérêt de la fenêtre principale
         <translation>À &amp;propos de Tavrin</translation>
     </message>
 </context>
+<context>
+    <name>calc</name>
+    <message>
+        <source>Invalid Character in a data field</source>
+        <translation>Caractère non valide dans un champ de données</translation>
+    </message>
+    <message>
+        <source>A schedule needs the number of periods.</source>
+        <translation>Un échéancier a besoin du nombre de périodes.</translation>
+    </message>
+    <message>
+        <source>A schedule needs a number of periods above 0.</source>
+        <translation>Un échéancier a besoin d&apos;un nombre de périodes supérieur à 0.</translation>
+    </message>
+    <message>
+        <source>A schedule lists at most 100,000 periods.</source>
+        <translation>Un échéancier liste au plus 100 000 périodes.</translation>
+    </message>
+    <message>
+        <source>A schedule needs an interest rate of 0 or more.</source>
+        <translation>Un échéancier a besoin d&apos;un taux d&apos;intérêt de 0 ou plus.</translation>
+    </message>
+    <message>
+        <source>A schedule needs a present value, down payment and installment of 0 or more.</source>
+        <translation>Un échéancier a besoin d&apos;une valeur actuelle, d&apos;un apport et d&apos;une mensualité de 0 ou plus.</translation>
+    </message>
+    <message>
+        <source>A schedule needs a present value (a loan or a single sum), an installment (a savings plan), or both.</source>
+        <translation>Un échéancier a besoin d&apos;une valeur actuelle (un prêt ou une somme unique), d&apos;une mensualité (un plan d&apos;épargne), ou des deux.</translation>
+    </message>
+    <message>
+        <source>A schedule with a down payment needs the installment; without a down payment the present value grows as a single sum.</source>
+        <translation>Un échéancier avec apport a besoin de la mensualité ; sans apport, la valeur actuelle croît comme une somme unique.</translation>
+    </message>
+    <message>
+        <source>The down payment covers the present value: nothing is left to pay.</source>
+        <translation>L&apos;apport couvre la valeur actuelle : il ne reste rien à payer.</translation>
+    </message>
+    <message>
+        <source>The amounts of this schedule are too large to list to the cent.</source>
+        <translation>Les montants de cet échéancier sont trop grands pour être listés au centime près.</translation>
+    </message>
+    <message>
+        <source>The installment does not cover the interest: the balance does not go down, and the last payment pays all that is owed.</source>
+        <translation>La mensualité ne couvre pas les intérêts : le solde ne diminue pas, et le dernier paiement règle tout ce qui est dû.</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Période</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Paiement</translation>
+    </message>
+    <message>
+        <source>Deposit</source>
+        <translation>Dépôt</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Intérêts</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Amortissement</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Solde</translation>
+    </message>
+    <message>
+        <source>Down payment</source>
+        <translation>Apport</translation>
+    </message>
+    <message>
+        <source>Amount financed</source>
+        <translation>Montant financé</translation>
+    </message>
+    <message>
+        <source>Number of payments</source>
+        <translation>Nombre de paiements</translation>
+    </message>
+    <message>
+        <source>Total of payments</source>
+        <translation>Total des paiements</translation>
+    </message>
+    <message>
+        <source>Total interest</source>
+        <translation>Total des intérêts</translation>
+    </message>
+    <message>
+        <source>Total paid</source>
+        <translation>Total payé</translation>
+    </message>
+    <message>
+        <source>Total deposited</source>
+        <translation>Total déposé</translation>
+    </message>
+    <message>
+        <source>Final balance</source>
+        <translation>Solde final</translation>
+    </message>
+    <message>
+        <source>Periods per year</source>
+        <translation>Périodes par an</translation>
+    </message>
+    <message>
+        <source>Nominal yearly rate</source>
+        <translation>Taux annuel nominal</translation>
+    </message>
+    <message>
+        <source>Effective yearly rate</source>
+        <translation>Taux annuel effectif</translation>
+    </message>
+    <message>
+        <source>too large to show</source>
+        <translation>trop grand pour être affiché</translation>
+    </message>
+    <message>
+        <source>The last payment is adjusted to pay exactly what is owed.</source>
+        <translation>Le dernier paiement est ajusté pour régler exactement ce qui est dû.</translation>
+    </message>
+    <message>
+        <source>The last row is part of a period: it earns interest for that part only, with no deposit.</source>
+        <translation>La dernière ligne est une partie de période : elle rapporte des intérêts pour cette partie seulement, sans dépôt.</translation>
+    </message>
+    <message>
+        <source>Inconsistent Data. Search allowed profiles in the manual</source>
+        <translation>Données incohérentes. Consultez les profils autorisés dans le manuel</translation>
+    </message>
+    <message>
+        <source>Impossible Amortization</source>
+        <translation>Amortissement impossible</translation>
+    </message>
+</context>
 </TS>

@@ -192,4 +192,139 @@ Senão: envia a taxa anual para a Taxa de Juros da janela principal.</translatio
         <translation>&amp;Sobre o Tavrin</translation>
     </message>
 </context>
+<context>
+    <name>calc</name>
+    <message>
+        <source>Invalid Character in a data field</source>
+        <translation>Caractere Inválido num campo de dados</translation>
+    </message>
+    <message>
+        <source>A schedule needs the number of periods.</source>
+        <translation>Uma tabela de pagamentos precisa do número de períodos.</translation>
+    </message>
+    <message>
+        <source>A schedule needs a number of periods above 0.</source>
+        <translation>Uma tabela de pagamentos precisa de um número de períodos acima de 0.</translation>
+    </message>
+    <message>
+        <source>A schedule lists at most 100,000 periods.</source>
+        <translation>Uma tabela de pagamentos lista no máximo 100.000 períodos.</translation>
+    </message>
+    <message>
+        <source>A schedule needs an interest rate of 0 or more.</source>
+        <translation>Uma tabela de pagamentos precisa de uma taxa de juros de 0 ou mais.</translation>
+    </message>
+    <message>
+        <source>A schedule needs a present value, down payment and installment of 0 or more.</source>
+        <translation>Uma tabela de pagamentos precisa de valor presente, entrada e prestação de 0 ou mais.</translation>
+    </message>
+    <message>
+        <source>A schedule needs a present value (a loan or a single sum), an installment (a savings plan), or both.</source>
+        <translation>Uma tabela de pagamentos precisa de um valor presente (um financiamento ou uma quantia única), de uma prestação (um plano de poupança), ou de ambos.</translation>
+    </message>
+    <message>
+        <source>A schedule with a down payment needs the installment; without a down payment the present value grows as a single sum.</source>
+        <translation>Uma tabela de pagamentos com entrada precisa da prestação; sem entrada, o valor presente cresce como uma quantia única.</translation>
+    </message>
+    <message>
+        <source>The down payment covers the present value: nothing is left to pay.</source>
+        <translation>A entrada cobre o valor presente: não resta nada a pagar.</translation>
+    </message>
+    <message>
+        <source>The amounts of this schedule are too large to list to the cent.</source>
+        <translation>Os valores desta tabela de pagamentos são grandes demais para listar ao centavo.</translation>
+    </message>
+    <message>
+        <source>The installment does not cover the interest: the balance does not go down, and the last payment pays all that is owed.</source>
+        <translation>A prestação não cobre os juros: o saldo não diminui, e o último pagamento paga tudo o que é devido.</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Pagamento</translation>
+    </message>
+    <message>
+        <source>Deposit</source>
+        <translation>Depósito</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Juros</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Amortização</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Down payment</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Amount financed</source>
+        <translation>Valor financiado</translation>
+    </message>
+    <message>
+        <source>Number of payments</source>
+        <translation>Número de pagamentos</translation>
+    </message>
+    <message>
+        <source>Total of payments</source>
+        <translation>Total dos pagamentos</translation>
+    </message>
+    <message>
+        <source>Total interest</source>
+        <translation>Total de juros</translation>
+    </message>
+    <message>
+        <source>Total paid</source>
+        <translation>Total pago</translation>
+    </message>
+    <message>
+        <source>Total deposited</source>
+        <translation>Total depositado</translation>
+    </message>
+    <message>
+        <source>Final balance</source>
+        <translation>Saldo final</translation>
+    </message>
+    <message>
+        <source>Periods per year</source>
+        <translation>Períodos por ano</translation>
+    </message>
+    <message>
+        <source>Nominal yearly rate</source>
+        <translation>Taxa anual nominal</translation>
+    </message>
+    <message>
+        <source>Effective yearly rate</source>
+        <translation>Taxa anual efetiva</translation>
+    </message>
+    <message>
+        <source>too large to show</source>
+        <translation>grande demais para mostrar</translation>
+    </message>
+    <message>
+        <source>The last payment is adjusted to pay exactly what is owed.</source>
+        <translation>O último pagamento é ajustado para pagar exatamente o que é devido.</translation>
+    </message>
+    <message>
+        <source>The last row is part of a period: it earns interest for that part only, with no deposit.</source>
+        <translation>A última linha é parte de um período: rende juros só por essa parte, sem depósito.</translation>
+    </message>
+    <message>
+        <source>Inconsistent Data. Search allowed profiles in the manual</source>
+        <translation>Dados Inconsistentes. Procure os perfis permitidos no manual</translation>
+    </message>
+    <message>
+        <source>Impossible Amortization</source>
+        <translation>Amortização Impossível</translation>
+    </message>
+</context>
 </TS>
