@@ -192,6 +192,31 @@ class ManualTest(unittest.TestCase):
         problems = html_check.check(self.text, required_ids, texts, ["profiles"])
         self.assertEqual(problems, [])
 
+    def test_words_are_the_program_s_own(self):
+        # The manual names the captions and messages as the program shows
+        # them: in English its own texts, otherwise its catalog's.
+        catalog = os.environ.get("TAVRIN_CATALOG")
+        english = LANGUAGES["en"]
+        if not catalog:
+            self.assertIs(WORDS, english)
+            return
+        import xml.etree.ElementTree as ElementTree
+        translated = {}
+        for context in ElementTree.parse(catalog).getroot().iter("context"):
+            for message in context.iter("message"):
+                source = message.findtext("source").replace("&", "")
+                translated[(context.findtext("name"), source)] = message.findtext("translation").replace("&", "")
+        for key in ("fields", "captions"):
+            for source, shown in zip(english[key], WORDS[key]):
+                with self.subTest(caption=source):
+                    self.assertEqual(translated[("Form1", source)], shown)
+        for source, shown in zip(ENGINE_MESSAGES, MESSAGES):
+            with self.subTest(message=source):
+                self.assertEqual(translated[("calc", source)], shown)
+        for source, shown in zip(english["periods of a rate"], WORDS["periods of a rate"]):
+            with self.subTest(period=source):
+                self.assertEqual(translated[("Conversao", source)], shown)
+
     def test_contents_link_to_every_section(self):
         contents = self.root.by_id("contents")
         linked = {a.attrs["href"][1:] for a in contents.find_all("a")}
