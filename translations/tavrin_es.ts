@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>Aceptar</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -121,7 +121,7 @@ Si no: envía la tasa anual a la Tasa de Interés de la ventana principal.</tran
     </message>
     <message>
         <source>Number of Periods</source>
-        <translation>Número de Períodos</translation>
+        <translation>Nº de Períodos</translation>
     </message>
     <message>
         <source>Down Payment</source>

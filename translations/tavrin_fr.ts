@@ -121,7 +121,7 @@ Sinon : envoie le taux annuel au Taux d&apos;intérêt de la fenêtre principale
     </message>
     <message>
         <source>Number of Periods</source>
-        <translation>Nombre de périodes</translation>
+        <translation>Nb de périodes</translation>
     </message>
     <message>
         <source>Down Payment</source>

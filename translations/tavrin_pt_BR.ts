@@ -121,7 +121,7 @@ Senão: envia a taxa anual para a Taxa de Juros da janela principal.</translatio
     </message>
     <message>
         <source>Number of Periods</source>
-        <translation>Número de Períodos</translation>
+        <translation>Nº de Períodos</translation>
     </message>
     <message>
         <source>Down Payment</source>

@@ -56,6 +56,10 @@ const std::vector<WindowMaker>& windows()
     return all;
 }
 
+// Pixels that a push button's caption keeps free on each side of its contents
+// rectangle.
+constexpr int kButtonMargin = 4;
+
 // A caption as drawn: "&&" is an ampersand, a single "&" marks the access key.
 QString shownText(QString text)
 {
@@ -80,7 +84,9 @@ QStringList clippedCaptions(QWidget* window)
         option.text = button->text();
         const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
         const QFontMetrics metrics(button->font());
-        if (metrics.horizontalAdvance(shownText(button->text())) > contents.width() ||
+        // The frame's own pixels lie inside the contents rectangle, and a
+        // caption that touches them looks cut: keep a blank beside it.
+        if (metrics.horizontalAdvance(shownText(button->text())) > contents.width() - 2 * kButtonMargin ||
             metrics.height() > button->height())
             report(button, button->text());
     }
@@ -186,11 +192,11 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("periods");
         QTest::addColumn<QString>("title");
-        QTest::newRow("pt_BR") << "pt_BR" << "Número de Períodos" << "Tavrin - Calculadora Financeira";
-        QTest::newRow("pt_PT") << "pt_PT" << "Número de Períodos" << "Tavrin - Calculadora Financeira";
-        QTest::newRow("es") << "es_ES" << "Número de Períodos" << "Tavrin - Calculadora Financiera";
+        QTest::newRow("pt_BR") << "pt_BR" << "Nº de Períodos" << "Tavrin - Calculadora Financeira";
+        QTest::newRow("pt_PT") << "pt_PT" << "Nº de Períodos" << "Tavrin - Calculadora Financeira";
+        QTest::newRow("es") << "es_ES" << "Nº de Períodos" << "Tavrin - Calculadora Financiera";
         QTest::newRow("de") << "de_DE" << "Laufzeit" << "Tavrin - Finanzrechner";
-        QTest::newRow("fr") << "fr_FR" << "Nombre de périodes" << "Tavrin - Calculatrice financière";
+        QTest::newRow("fr") << "fr_FR" << "Nb de périodes" << "Tavrin - Calculatrice financière";
         QTest::newRow("en_US") << "en_US" << "Number of Periods" << "Tavrin - Financial Calculator";
         QTest::newRow("C") << "C" << "Number of Periods" << "Tavrin - Financial Calculator";
     }
