@@ -31,14 +31,6 @@
 <context>
     <name>Conversao</name>
     <message>
-        <source>Somente uma das caixas deve conter uma taxa</source>
-        <translation>Nur eines der Felder darf einen Zinssatz enthalten</translation>
-    </message>
-    <message>
-        <source>Caractere Inválido num campo de Entrada</source>
-        <translation>Ungültiges Zeichen in einem Eingabefeld</translation>
-    </message>
-    <message>
         <source>Interest Rates by Period</source>
         <translation>Zinssätze nach Periode</translation>
     </message>
@@ -325,6 +317,14 @@ Sonst: sendet den Jahreszins an den Zinssatz des Hauptfensters.</translation>
     <message>
         <source>Impossible Amortization</source>
         <translation>Tilgung unmöglich</translation>
+    </message>
+    <message>
+        <source>Somente uma das caixas deve conter uma taxa</source>
+        <translation>Nur eines der Felder darf einen Zinssatz enthalten</translation>
+    </message>
+    <message>
+        <source>Caractere Inválido num campo de Entrada</source>
+        <translation>Ungültiges Zeichen in einem Eingabefeld</translation>
     </message>
 </context>
 </TS>

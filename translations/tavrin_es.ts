@@ -31,14 +31,6 @@
 <context>
     <name>Conversao</name>
     <message>
-        <source>Somente uma das caixas deve conter uma taxa</source>
-        <translation>Solo una de las casillas debe contener una tasa</translation>
-    </message>
-    <message>
-        <source>Caractere Inválido num campo de Entrada</source>
-        <translation>Carácter no válido en un campo de entrada</translation>
-    </message>
-    <message>
         <source>Interest Rates by Period</source>
         <translation>Tasas de Interés por Período</translation>
     </message>
@@ -325,6 +317,14 @@ Si no: envía la tasa anual a la Tasa de Interés de la ventana principal.</tran
     <message>
         <source>Impossible Amortization</source>
         <translation>Amortización imposible</translation>
+    </message>
+    <message>
+        <source>Somente uma das caixas deve conter uma taxa</source>
+        <translation>Solo una de las casillas debe contener una tasa</translation>
+    </message>
+    <message>
+        <source>Caractere Inválido num campo de Entrada</source>
+        <translation>Carácter no válido en un campo de entrada</translation>
     </message>
 </context>
 </TS>

@@ -31,14 +31,6 @@
 <context>
     <name>Conversao</name>
     <message>
-        <source>Somente uma das caixas deve conter uma taxa</source>
-        <translation>Une seule des cases doit contenir un taux</translation>
-    </message>
-    <message>
-        <source>Caractere Inválido num campo de Entrada</source>
-        <translation>Caractère non valide dans un champ de saisie</translation>
-    </message>
-    <message>
         <source>Interest Rates by Period</source>
         <translation>Taux d&apos;intérêt par période</translation>
     </message>
@@ -325,6 +317,14 @@ Sinon : envoie le taux annuel au Taux d&apos;intérêt de la fenêtre principale
     <message>
         <source>Impossible Amortization</source>
         <translation>Amortissement impossible</translation>
+    </message>
+    <message>
+        <source>Somente uma das caixas deve conter uma taxa</source>
+        <translation>Une seule des cases doit contenir un taux</translation>
+    </message>
+    <message>
+        <source>Caractere Inválido num campo de Entrada</source>
+        <translation>Caractère non valide dans un champ de saisie</translation>
     </message>
 </context>
 </TS>

@@ -31,14 +31,6 @@
 <context>
     <name>Conversao</name>
     <message>
-        <source>Somente uma das caixas deve conter uma taxa</source>
-        <translation>Somente uma das caixas deve conter uma taxa</translation>
-    </message>
-    <message>
-        <source>Caractere Inválido num campo de Entrada</source>
-        <translation>Caractere Inválido num campo de Entrada</translation>
-    </message>
-    <message>
         <source>Interest Rates by Period</source>
         <translation>Taxas de Juros por Período</translation>
     </message>
@@ -325,6 +317,14 @@ Senão: envia a taxa anual para a Taxa de Juros da janela principal.</translatio
     <message>
         <source>Impossible Amortization</source>
         <translation>Amortização Impossível</translation>
+    </message>
+    <message>
+        <source>Somente uma das caixas deve conter uma taxa</source>
+        <translation>Somente uma das caixas deve conter uma taxa</translation>
+    </message>
+    <message>
+        <source>Caractere Inválido num campo de Entrada</source>
+        <translation>Caractere Inválido num campo de Entrada</translation>
     </message>
 </context>
 </TS>
