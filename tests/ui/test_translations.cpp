@@ -1,4 +1,5 @@
 #include "calc/calculation.h"
+#include "calc/messages.h"
 #include "ui/conversion/conversao.h"
 #include "ui/main/about.h"
 #include "ui/main/form1.h"
@@ -313,8 +314,8 @@ private slots:
         QPlainTextEdit* box = form->Text7;
         for (calc::Report report :
              {calc::Report::InvalidInput, calc::Report::InconsistentData, calc::Report::ImpossibleAmortization}) {
-            const std::string source(calc::reportMessage(report));
-            const QString message = QCoreApplication::translate("calc", source.c_str());
+            const calc::Message text = calc::reportText(report);
+            const QString message = QCoreApplication::translate(text.context, text.source);
             box->setPlainText(message);
             QApplication::processEvents();
             int lines = 0;
