@@ -326,5 +326,61 @@ Sonst: sendet den Jahreszins an den Zinssatz des Hauptfensters.</translation>
         <source>Caractere Inválido num campo de Entrada</source>
         <translation>Ungültiges Zeichen in einem Eingabefeld</translation>
     </message>
+    <message>
+        <source>Several rates fit these flows, so the internal rate of return is not a sound measure of them.</source>
+        <translation>Mehrere Zinssätze passen zu diesen Zahlungen, daher ist der interne Zinsfuß kein verlässliches Maß für sie.</translation>
+    </message>
+    <message>
+        <source>No rate fits these flows.</source>
+        <translation>Kein Zinssatz passt zu diesen Zahlungen.</translation>
+    </message>
+    <message>
+        <source>Every flow is zero, so every rate fits.</source>
+        <translation>Alle Zahlungen sind null, daher passt jeder Zinssatz.</translation>
+    </message>
+    <message>
+        <source>The only rate that fits these flows is too close to -100 % or too large to be written.</source>
+        <translation>Der einzige passende Zinssatz liegt zu nahe an -100 % oder ist zu groß, um ihn zu schreiben.</translation>
+    </message>
+    <message>
+        <source>These flows cannot be used.</source>
+        <translation>Diese Zahlungen können nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <source>There are no flows.</source>
+        <translation>Es gibt keine Zahlungen.</translation>
+    </message>
+    <message>
+        <source>A flow is an amount, or an amount and a count of periods such as 1500x8.</source>
+        <translation>Eine Zahlung ist ein Betrag oder ein Betrag und eine Anzahl von Perioden, etwa 1500x8.</translation>
+    </message>
+    <message>
+        <source>The flows reach beyond 100,000 periods.</source>
+        <translation>Die Zahlungen reichen über 100.000 Perioden hinaus.</translation>
+    </message>
+    <message>
+        <source>The value is too large to be shown.</source>
+        <translation>Der Wert ist zu groß für die Anzeige.</translation>
+    </message>
+    <message>
+        <source>The rate must be above -100 %.</source>
+        <translation>Der Zinssatz muss über -100 % liegen.</translation>
+    </message>
+    <message>
+        <source>The amount of a flow is not a number.</source>
+        <translation>Der Betrag einer Zahlung ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>The count of a flow must be a whole number of at least 1.</source>
+        <translation>Die Anzahl einer Zahlung muss eine ganze Zahl von mindestens 1 sein.</translation>
+    </message>
+    <message>
+        <source>A quoted cell of the file is not closed properly.</source>
+        <translation>Eine Zelle der Datei in Anführungszeichen ist nicht richtig geschlossen.</translation>
+    </message>
+    <message>
+        <source>A row has more than two cells: an amount and a count.</source>
+        <translation>Eine Zeile hat mehr als zwei Zellen: einen Betrag und eine Anzahl.</translation>
+    </message>
 </context>
 </TS>

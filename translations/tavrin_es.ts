@@ -326,5 +326,61 @@ Si no: envía la tasa anual a la Tasa de Interés de la ventana principal.</tran
         <source>Caractere Inválido num campo de Entrada</source>
         <translation>Carácter no válido en un campo de entrada</translation>
     </message>
+    <message>
+        <source>Several rates fit these flows, so the internal rate of return is not a sound measure of them.</source>
+        <translation>Varias tasas sirven para estos flujos, por lo que la tasa interna de retorno no es una medida fiable de ellos.</translation>
+    </message>
+    <message>
+        <source>No rate fits these flows.</source>
+        <translation>Ninguna tasa sirve para estos flujos.</translation>
+    </message>
+    <message>
+        <source>Every flow is zero, so every rate fits.</source>
+        <translation>Todos los flujos son cero, así que cualquier tasa sirve.</translation>
+    </message>
+    <message>
+        <source>The only rate that fits these flows is too close to -100 % or too large to be written.</source>
+        <translation>La única tasa que sirve para estos flujos está demasiado cerca de -100 % o es demasiado grande para escribirla.</translation>
+    </message>
+    <message>
+        <source>These flows cannot be used.</source>
+        <translation>Estos flujos no se pueden usar.</translation>
+    </message>
+    <message>
+        <source>There are no flows.</source>
+        <translation>No hay flujos.</translation>
+    </message>
+    <message>
+        <source>A flow is an amount, or an amount and a count of periods such as 1500x8.</source>
+        <translation>Un flujo es un importe, o un importe y una cantidad de períodos, como 1500x8.</translation>
+    </message>
+    <message>
+        <source>The flows reach beyond 100,000 periods.</source>
+        <translation>Los flujos van más allá de 100.000 períodos.</translation>
+    </message>
+    <message>
+        <source>The value is too large to be shown.</source>
+        <translation>El valor es demasiado grande para mostrarlo.</translation>
+    </message>
+    <message>
+        <source>The rate must be above -100 %.</source>
+        <translation>La tasa debe ser mayor que -100 %.</translation>
+    </message>
+    <message>
+        <source>The amount of a flow is not a number.</source>
+        <translation>El importe de un flujo no es un número.</translation>
+    </message>
+    <message>
+        <source>The count of a flow must be a whole number of at least 1.</source>
+        <translation>La cantidad de un flujo debe ser un número entero de al menos 1.</translation>
+    </message>
+    <message>
+        <source>A quoted cell of the file is not closed properly.</source>
+        <translation>Una celda entre comillas del archivo no está bien cerrada.</translation>
+    </message>
+    <message>
+        <source>A row has more than two cells: an amount and a count.</source>
+        <translation>Una fila tiene más de dos celdas: un importe y una cantidad.</translation>
+    </message>
 </context>
 </TS>

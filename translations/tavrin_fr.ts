@@ -326,5 +326,61 @@ Sinon : envoie le taux annuel au Taux d&apos;intérêt de la fenêtre principale
         <source>Caractere Inválido num campo de Entrada</source>
         <translation>Caractère non valide dans un champ de saisie</translation>
     </message>
+    <message>
+        <source>Several rates fit these flows, so the internal rate of return is not a sound measure of them.</source>
+        <translation>Plusieurs taux conviennent à ces flux : le taux de rendement interne n&apos;en est donc pas une mesure fiable.</translation>
+    </message>
+    <message>
+        <source>No rate fits these flows.</source>
+        <translation>Aucun taux ne convient à ces flux.</translation>
+    </message>
+    <message>
+        <source>Every flow is zero, so every rate fits.</source>
+        <translation>Tous les flux sont nuls : tout taux convient.</translation>
+    </message>
+    <message>
+        <source>The only rate that fits these flows is too close to -100 % or too large to be written.</source>
+        <translation>Le seul taux qui convient à ces flux est trop proche de -100 % ou trop grand pour être écrit.</translation>
+    </message>
+    <message>
+        <source>These flows cannot be used.</source>
+        <translation>Ces flux ne peuvent pas être utilisés.</translation>
+    </message>
+    <message>
+        <source>There are no flows.</source>
+        <translation>Il n&apos;y a aucun flux.</translation>
+    </message>
+    <message>
+        <source>A flow is an amount, or an amount and a count of periods such as 1500x8.</source>
+        <translation>Un flux est un montant, ou un montant et un nombre de périodes, comme 1500x8.</translation>
+    </message>
+    <message>
+        <source>The flows reach beyond 100,000 periods.</source>
+        <translation>Les flux vont au-delà de 100 000 périodes.</translation>
+    </message>
+    <message>
+        <source>The value is too large to be shown.</source>
+        <translation>La valeur est trop grande pour être affichée.</translation>
+    </message>
+    <message>
+        <source>The rate must be above -100 %.</source>
+        <translation>Le taux doit être supérieur à -100 %.</translation>
+    </message>
+    <message>
+        <source>The amount of a flow is not a number.</source>
+        <translation>Le montant d&apos;un flux n&apos;est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>The count of a flow must be a whole number of at least 1.</source>
+        <translation>Le nombre d&apos;un flux doit être un entier d&apos;au moins 1.</translation>
+    </message>
+    <message>
+        <source>A quoted cell of the file is not closed properly.</source>
+        <translation>Une cellule entre guillemets du fichier n&apos;est pas correctement fermée.</translation>
+    </message>
+    <message>
+        <source>A row has more than two cells: an amount and a count.</source>
+        <translation>Une ligne a plus de deux cellules : un montant et un nombre.</translation>
+    </message>
 </context>
 </TS>

@@ -326,5 +326,61 @@ Senão: envia a taxa anual para a Taxa de Juros da janela principal.</translatio
         <source>Caractere Inválido num campo de Entrada</source>
         <translation>Caractere Inválido num campo de Entrada</translation>
     </message>
+    <message>
+        <source>Several rates fit these flows, so the internal rate of return is not a sound measure of them.</source>
+        <translation>Várias taxas servem para estes fluxos, por isso a taxa interna de retorno não é uma medida confiável deles.</translation>
+    </message>
+    <message>
+        <source>No rate fits these flows.</source>
+        <translation>Nenhuma taxa serve para estes fluxos.</translation>
+    </message>
+    <message>
+        <source>Every flow is zero, so every rate fits.</source>
+        <translation>Todos os fluxos são zero, então qualquer taxa serve.</translation>
+    </message>
+    <message>
+        <source>The only rate that fits these flows is too close to -100 % or too large to be written.</source>
+        <translation>A única taxa que serve para estes fluxos está perto demais de -100 % ou é grande demais para ser escrita.</translation>
+    </message>
+    <message>
+        <source>These flows cannot be used.</source>
+        <translation>Estes fluxos não podem ser usados.</translation>
+    </message>
+    <message>
+        <source>There are no flows.</source>
+        <translation>Não há fluxos.</translation>
+    </message>
+    <message>
+        <source>A flow is an amount, or an amount and a count of periods such as 1500x8.</source>
+        <translation>Um fluxo é um valor, ou um valor e uma quantidade de períodos, como 1500x8.</translation>
+    </message>
+    <message>
+        <source>The flows reach beyond 100,000 periods.</source>
+        <translation>Os fluxos vão além de 100.000 períodos.</translation>
+    </message>
+    <message>
+        <source>The value is too large to be shown.</source>
+        <translation>O valor é grande demais para ser mostrado.</translation>
+    </message>
+    <message>
+        <source>The rate must be above -100 %.</source>
+        <translation>A taxa deve ser maior que -100 %.</translation>
+    </message>
+    <message>
+        <source>The amount of a flow is not a number.</source>
+        <translation>O valor de um fluxo não é um número.</translation>
+    </message>
+    <message>
+        <source>The count of a flow must be a whole number of at least 1.</source>
+        <translation>A quantidade de um fluxo deve ser um número inteiro de pelo menos 1.</translation>
+    </message>
+    <message>
+        <source>A quoted cell of the file is not closed properly.</source>
+        <translation>Uma célula entre aspas do arquivo não está fechada corretamente.</translation>
+    </message>
+    <message>
+        <source>A row has more than two cells: an amount and a count.</source>
+        <translation>Uma linha tem mais de duas células: um valor e uma quantidade.</translation>
+    </message>
 </context>
 </TS>
