@@ -36,10 +36,15 @@ int main(int argc, char* argv[])
     // Help, the version and a wrong option are answered on the terminal,
     // before anything would need a display.
     if (const QStringList arguments = argumentList(argc, argv); command_line::answersWithoutWindows(arguments)) {
-        QCoreApplication core(argc, argv);
-        nameTheProgram();
-        const int status = command_line::answer(command_line::withoutQtOptions(arguments));
-        return status < 0 ? 0 : status;
+        int status = -1;
+        {
+            QCoreApplication core(argc, argv);
+            nameTheProgram();
+            status = command_line::answer(command_line::withoutQtOptions(arguments));
+        }
+        // Only an argument that asks for nothing ("--") goes on to the windows.
+        if (status >= 0)
+            return status;
     }
 
     // The application object takes Qt's own options out of argv.

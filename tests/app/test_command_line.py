@@ -79,7 +79,13 @@ class CommandLineTest(unittest.TestCase):
     def test_platform_option_starts_the_windows_without_a_display(self):
         # With no display at all the program can only start on the platform
         # named by -platform; without it, Qt would end at once for want of X.
-        process = subprocess.Popen([PROGRAM, "-platform", "offscreen", "-style", "fusion"],
+        # A bare "--" asks for nothing and starts the windows too.
+        for arguments in (["-platform", "offscreen", "-style", "fusion"], ["--platform", "offscreen", "--"]):
+            with self.subTest(arguments=arguments):
+                self.starts_windows(arguments)
+
+    def starts_windows(self, arguments):
+        process = subprocess.Popen([PROGRAM, *arguments],
                                    env=without_display(), stdout=subprocess.DEVNULL,
                                    stderr=subprocess.PIPE, text=True)
         try:

@@ -30,7 +30,8 @@ public:
     explicit Form1(QWidget* parent = nullptr);
     ~Form1() override;
 
-    // The web address of the online manual page.
+    // The web address of the online manual page (the English one; a
+    // Portuguese user interface opens its Brazilian Portuguese sibling).
     static const char* const InternetManualAddress;
 
     // The interest rate per period in percent: set from Text5 by every
