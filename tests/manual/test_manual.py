@@ -4,7 +4,10 @@ what a user meets, whose table of profiles and worked examples agree with
 the calculation engine itself.
 
 Environment: TAVRIN_MANUAL, the page; TAVRIN_CALC, the command-line program
-tavrin-calc, which runs the engine's calculations and conversions.
+tavrin-calc, which runs the engine's calculations and conversions. For a
+translated manual also TAVRIN_MANUAL_LANGUAGE (pt_BR), TAVRIN_CATALOG, the
+program's catalog of that language, and TAVRIN_ENGLISH_MANUAL, the English
+page it translates.
 """
 
 import itertools
@@ -17,11 +20,48 @@ from html.parser import HTMLParser
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import html_check  # noqa: E402
 
-FIELDS = ["Present Value", "Number of Periods", "Down Payment", "Installment",
-          "Interest Rate", "Future Value"]
-MESSAGES = ["Invalid Character in a data field",
-            "Inconsistent Data. Search allowed profiles in the manual",
-            "Impossible Amortization"]
+# The words of each manual: the English one (EP_US.htm) and the Brazilian
+# Portuguese one (EP_BR.htm) share their structure and their worked values,
+# each in its own words and number symbols.
+LANGUAGES = {
+    "en": {
+        "fields": ["Present Value", "Number of Periods", "Down Payment", "Installment",
+                   "Interest Rate", "Future Value"],
+        "messages": ["Invalid Character in a data field",
+                     "Inconsistent Data. Search allowed profiles in the manual",
+                     "Impossible Amortization"],
+        "periods of a rate": ["Daily", "Monthly", "Yearly"],
+        "case": "Case", "result": "Result", "example": "example", "profile": "Profile ",
+        "wanted": "wanted", "blank": "blank", "used": "used", "ignored": "ignored",
+        "you type": "You type",
+        "captions": ["Clear all boxes", "Always on Top", "Conversion of Interest Rates by Period",
+                     "Local Manual (Faster)", "Internet Manual (more up-to-date)", "About Tavrin"],
+        "fetches": "fetches {})", "yearly": "yearly rate is {}", "daily": "daily rate {}",
+        "monthly shows": "Monthly row shows {}",
+        "decimal": ".", "grouping": ",", "calc options": [],
+    },
+    "pt_BR": {
+        "fields": ["Valor Presente", "Nº de Períodos", "Entrada", "Prestação",
+                   "Taxa de Juros", "Valor Futuro"],
+        "messages": ["Caractere Inválido num campo de dados",
+                     "Dados Inconsistentes. Procure os perfis permitidos no manual",
+                     "Amortização Impossível"],
+        "periods of a rate": ["Diária", "Mensal", "Anual"],
+        "case": "Caso", "result": "Resultado", "example": "exemplo", "profile": "Perfil ",
+        "wanted": "procurado", "blank": "vazio", "used": "usado", "ignored": "ignorado",
+        "you type": "Você digita",
+        "captions": ["Limpar tudo", "Sempre no Topo", "Conversão de Taxas de Juros por Período",
+                     "Manual Local (Mais Rápido)", "Manual na Internet (mais atualizado)", "Sobre o Tavrin"],
+        "fetches": "busca {})", "yearly": "taxa anual é {}", "daily": "taxa diária {}",
+        "monthly shows": "linha Mensal mostra {}",
+        "decimal": ",", "grouping": ".", "calc options": ["--decimal-comma"],
+    },
+}
+# The engine's reports as tavrin-calc words them.
+ENGINE_MESSAGES = LANGUAGES["en"]["messages"]
+WORDS = LANGUAGES[os.environ.get("TAVRIN_MANUAL_LANGUAGE", "en")]
+FIELDS = WORDS["fields"]
+MESSAGES = WORDS["messages"]
 PROFILES = ["1a", "1b", "2a", "2b", "2c", "3a", "3b", "4a", "4b", "5a", "5b",
             "5c", "6a", "6b"]
 PERIODS, RATE = 1, 4  # columns of the fields with a meaning of their own
@@ -92,7 +132,8 @@ CONVERSION_FAILURES = {"Somente uma das caixas deve conter uma taxa": "not exact
 
 def tavrin_calc(arguments):
     """Runs tavrin-calc; returns its exit status, standard output and error."""
-    done = subprocess.run([os.environ["TAVRIN_CALC"]] + arguments, capture_output=True, text=True,
+    done = subprocess.run([os.environ["TAVRIN_CALC"]] + arguments + WORDS["calc options"],
+                          capture_output=True, text=True,
                           encoding="utf-8", timeout=60)
     assert done.returncode in (0, 1), (arguments, done.returncode, done.stderr)
     return done.returncode, done.stdout, done.stderr
@@ -110,7 +151,18 @@ def run_calculations(rows):
     for val_option, fields in rows:
         status, out, err = tavrin_calc(solve_arguments(int(val_option), fields))
         shown.append(out.rstrip("\n") if status == 0 else err.rstrip("\n"))
-    return shown
+    # The engine's reports in the manual's language.
+    return [MESSAGES[ENGINE_MESSAGES.index(s)] if s in ENGINE_MESSAGES else s for s in shown]
+
+
+def field_text(number):
+    """A number written by Python as the manual's reader types it."""
+    return repr(number).replace(".", WORDS["decimal"])
+
+
+def field_value(text):
+    """The value of a number text in the manual's symbols."""
+    return float(text.replace(WORDS["grouping"], "").replace(WORDS["decimal"], "."))
 
 
 def rate_after(val_option, fields):
@@ -137,21 +189,23 @@ def run_conversions(rows):
     return answers
 
 
-PERIODS_OF_A_RATE = ["Daily", "Monthly", "Yearly"]
+PERIODS_OF_A_RATE = WORDS["periods of a rate"]
 
 
-def entry_rows(table):
-    """The rows of an example table: (case, ValOption, six field texts, shown result)."""
+def entry_rows(table, words=None):
+    """The rows of an example table: (case, ValOption, six field texts, shown
+    result), read in the words of the manual's language."""
+    words = words or WORDS
     rows = []
     head = [th.text() for th in table.kids("thead")[0].kids("tr")[0].kids("th")]
-    assert head == ["Case"] + FIELDS + ["Result"], head
+    assert head == [words["case"]] + words["fields"] + [words["result"]], head
     for tr in table.kids("tbody")[0].kids("tr"):
         case = tr.kids("th")[0].text()
         cells = tr.kids("td")
         assert len(cells) == 7, f"{case}: {len(cells)} cells"
-        wanted = [k for k, td in enumerate(cells[:6]) if td.text() == "wanted"]
+        wanted = [k for k, td in enumerate(cells[:6]) if td.text() == words["wanted"]]
         assert len(wanted) == 1, f"{case}: {len(wanted)} wanted fields"
-        fields = ["" if td.text() in ("blank", "wanted") else td.text() for td in cells[:6]]
+        fields = ["" if td.text() in (words["blank"], words["wanted"]) else td.text() for td in cells[:6]]
         rows.append((case, wanted[0] + 1, fields, cells[6].text()))
     return rows
 
@@ -185,10 +239,8 @@ class ManualTest(unittest.TestCase):
         texts = MESSAGES + [
             "Somente uma das caixas deve conter uma taxa",
             "Caractere Inválido num campo de Entrada",
-            "Tavrin 1.5.2", "Clear all boxes", "Always on Top",
-            "Conversion of Interest Rates by Period", "Local Manual (Faster)",
-            "Internet Manual (more up-to-date)", "About Tavrin",
-        ] + FIELDS
+            "Tavrin 1.5.2",
+        ] + WORDS["captions"] + FIELDS
         problems = html_check.check(self.text, required_ids, texts, ["profiles"])
         self.assertEqual(problems, [])
 
@@ -217,6 +269,34 @@ class ManualTest(unittest.TestCase):
             with self.subTest(period=source):
                 self.assertEqual(translated[("Conversao", source)], shown)
 
+    def test_same_sections_and_worked_values_as_the_english_manual(self):
+        # A translated manual keeps the English one's structure: the same
+        # sections and, in every table of entries, the same rows.
+        english_path = os.environ.get("TAVRIN_ENGLISH_MANUAL")
+        if not english_path:
+            self.assertIs(WORDS, LANGUAGES["en"])
+            return
+        with open(english_path, encoding="utf-8") as page:
+            english = parse(page.read())
+
+        def ids(root):
+            return sorted(n.attrs["id"] for n in root.find_all() if "id" in n.attrs)
+
+        def values(root, words):
+            def value(text):
+                try:
+                    return float(text.replace(words["grouping"], "").replace(words["decimal"], "."))
+                except ValueError:
+                    # A word typed into a field is worded in the manual's language.
+                    return words["messages"].index(text) if text in words["messages"] else "not a number"
+            rows = []
+            for table in root.find_all("table", "entry"):
+                rows.append([(v, [value(f) if f else None for f in fields], value(shown))
+                             for _, v, fields, shown in entry_rows(table, words)])
+            return rows
+        self.assertEqual(ids(self.root), ids(english))
+        self.assertEqual(values(self.root, WORDS), values(english, LANGUAGES["en"]))
+
     def test_contents_link_to_every_section(self):
         contents = self.root.by_id("contents")
         linked = {a.attrs["href"][1:] for a in contents.find_all("a")}
@@ -229,13 +309,13 @@ class ManualTest(unittest.TestCase):
         table = next(self.root.by_id("profiles").find_all("table"))
         links = {a.text(): a.attrs["href"] for a in table.find_all("a")}
         self.assertEqual(links, {p: "#ex-" + p for p in PROFILES})
-        vocabulary = {"> 0", "0", "used", "ignored", "wanted"}
+        vocabulary = {"> 0", "0", WORDS["used"], WORDS["ignored"], WORDS["wanted"]}
         for name, cells in self.profiles.items():
             with self.subTest(profile=name):
                 self.assertLessEqual(set(cells), vocabulary)
-                self.assertEqual([k + 1 for k, c in enumerate(cells) if c == "wanted"], [int(name[0])])
+                self.assertEqual([k + 1 for k, c in enumerate(cells) if c == WORDS["wanted"]], [int(name[0])])
                 # The rate is never tested: it is used, or it is the wanted quantity.
-                self.assertIn(cells[RATE], {"used", "wanted"})
+                self.assertIn(cells[RATE], {WORDS["used"], WORDS["wanted"]})
 
     @staticmethod
     def _matches(cells, values):
@@ -266,7 +346,7 @@ class ManualTest(unittest.TestCase):
                     if sign is not None:
                         values[k] = magnitude[k] if sign == "+" else -magnitude[k]
                 cases.append((wanted, values))
-        texts = [(w, ["" if v is None else repr(v) for v in values]) for w, values in cases]
+        texts = [(w, ["" if v is None else field_text(v) for v in values]) for w, values in cases]
         shown = run_calculations(texts)
         for (wanted, values), result in zip(cases, shown):
             rows = [n for n, cells in self.profiles.items() if int(n[0]) == wanted]
@@ -280,9 +360,9 @@ class ManualTest(unittest.TestCase):
         cases = []
         for name, cells in self.profiles.items():
             fields = [base[k] if c == "> 0" else "" for k, c in enumerate(cells)]
-            fields[RATE] = "" if cells[RATE] == "wanted" else "1"
+            fields[RATE] = "" if cells[RATE] == WORDS["wanted"] else "1"
             for column, cell in enumerate(cells):
-                if cell in ("used", "ignored") and column != RATE:
+                if cell in (WORDS["used"], WORDS["ignored"]) and column != RATE:
                     given = list(fields)
                     given[column] = {PERIODS: "12"}.get(column, "150")
                     cases.append((name, column, cell, fields, given))
@@ -293,7 +373,7 @@ class ManualTest(unittest.TestCase):
             with self.subTest(profile=name, field=FIELDS[column], cell=cell):
                 self.assertNotIn(without, MESSAGES)
                 self.assertNotIn(with_value, MESSAGES)
-                if cell == "ignored":
+                if cell == WORDS["ignored"]:
                     self.assertEqual(with_value, without)
                 else:
                     self.assertNotEqual(with_value, without)
@@ -313,14 +393,14 @@ class ManualTest(unittest.TestCase):
             with self.subTest(profile=name):
                 section = self.root.by_id("ex-" + name)
                 self.assertEqual(section.tag, "section")
-                self.assertIn("Profile " + name, next(section.find_all("h4")).text())
+                self.assertIn(WORDS["profile"] + name, next(section.find_all("h4")).text())
                 tables = list(section.find_all("table", "entry"))
                 self.assertEqual(len(tables), 1)
                 rows = entry_rows(tables[0])
                 case, valoption, fields, result = rows[0]
-                self.assertEqual(case, "example")
+                self.assertEqual(case, WORDS["example"])
                 self.assertEqual(valoption, int(name[0]))
-                values = [float(f.replace(",", "")) if f else None for f in fields]
+                values = [field_value(f) if f else None for f in fields]
                 fitting = [n for n, cells in self.profiles.items()
                            if int(n[0]) == valoption and self._matches(cells, values)]
                 self.assertEqual(fitting, [name])
@@ -331,7 +411,7 @@ class ManualTest(unittest.TestCase):
     def test_conversion_examples_are_what_the_window_shows(self):
         table = next(self.root.by_id("conversion").find_all("table", "conversion"))
         head = [th.text() for th in table.kids("thead")[0].kids("tr")[0].kids("th")]
-        self.assertEqual(head, ["You type"] + PERIODS_OF_A_RATE)
+        self.assertEqual(head, [WORDS["you type"]] + PERIODS_OF_A_RATE)
         rows = []
         for tr in table.kids("tbody")[0].kids("tr"):
             period, typed = tr.kids("th")[0].text().split(" ", 1)
@@ -350,16 +430,16 @@ class ManualTest(unittest.TestCase):
         # into the Monthly row and converted.
         example = entry_rows(next(self.root.by_id("ex-5a").find_all("table", "entry")))[0]
         fetched = rate_after(example[1], example[2])
-        self.assertIn(f"fetches {fetched})", shown)
+        self.assertIn(WORDS["fetches"].format(fetched), shown)
         daily, monthly, yearly = run_conversions([["", fetched, ""]])[0]
         self.assertEqual(monthly, fetched)
-        self.assertIn(f"yearly rate is {yearly}", shown)
-        self.assertIn(f"daily rate {daily}", shown)
+        self.assertIn(WORDS["yearly"].format(yearly), shown)
+        self.assertIn(WORDS["daily"].format(daily), shown)
         # The fetch shows the rate of the last calculation with all its digits.
         self.assertIn(fetched, self.root.by_id("conversion-paste").text())
         # To the calculator: 12 % a year, converted and sent as a monthly rate.
         _, monthly, _ = run_conversions([["", "", "12"]])[0]
-        self.assertIn(f"Monthly row shows {monthly}", shown)
+        self.assertIn(WORDS["monthly shows"].format(monthly), shown)
         sent = entry_rows(next(workflow.find_all("table", "entry")))
         self.assertEqual([row[2][RATE] for row in sent], [monthly])
 

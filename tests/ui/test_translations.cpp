@@ -5,12 +5,12 @@
 #include "ui/main/form1.h"
 #include "ui/main/wrapping_check_box.h"
 #include "ui/translations.h"
+#include "url_recorder.h"
 #include "widget_test_support.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -107,26 +107,6 @@ QStringList clippedCaptions(QWidget* window)
     }
     return clipped;
 }
-
-// Stands in for the desktop's handler of files and web pages while it
-// lives, and records the addresses handed to it.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    UrlRecorder()
-    {
-        for (const char* scheme : {"file", "http", "https"})
-            QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
-    }
-    ~UrlRecorder() override
-    {
-        for (const char* scheme : {"file", "http", "https"})
-            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
-    }
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls.append(url); }
-};
 
 } // namespace
 
