@@ -183,6 +183,86 @@ Sonst: sendet den Jahreszins an den Zinssatz des Hauptfensters.</translation>
         <source>&amp;About Tavrin</source>
         <translation>Ü&amp;ber Tavrin</translation>
     </message>
+    <message>
+        <source>Payment &amp;Schedule</source>
+        <translation>&amp;Zahlungsplan</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleChart</name>
+    <message>
+        <source>Chart of the balance and the payments</source>
+        <translation>Diagramm des Saldos und der Zahlungen</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleWindow</name>
+    <message>
+        <source>Payment Schedule</source>
+        <translation>Zahlungsplan</translation>
+    </message>
+    <message>
+        <source>Periods per &amp;year:</source>
+        <translation>Perioden pro &amp;Jahr:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copies the selected rows, or all rows, for pasting into a spreadsheet</source>
+        <translation>Kopiert die markierten Zeilen oder alle Zeilen zum Einfügen in eine Tabellenkalkulation</translation>
+    </message>
+    <message>
+        <source>Save as CS&amp;V...</source>
+        <translation>Als CS&amp;V speichern...</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Als CSV speichern</translation>
+    </message>
+    <message>
+        <source>Save as &amp;PDF...</source>
+        <translation>Als &amp;PDF speichern...</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Schedule</source>
+        <translation>&amp;Zahlungsplan</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Zahlungsplan</translation>
+    </message>
+    <message>
+        <source>The schedule could not be saved as %1.
+%2</source>
+        <translation>Der Zahlungsplan konnte nicht als %1 gespeichert werden.
+%2</translation>
+    </message>
+    <message>
+        <source>schedule.csv</source>
+        <translation>zahlungsplan.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>schedule.pdf</source>
+        <translation>zahlungsplan.pdf</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>calc</name>

@@ -183,6 +183,86 @@ Si no: envía la tasa anual a la Tasa de Interés de la ventana principal.</tran
         <source>&amp;About Tavrin</source>
         <translation>&amp;Acerca de Tavrin</translation>
     </message>
+    <message>
+        <source>Payment &amp;Schedule</source>
+        <translation>Tabla de &amp;pagos</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleChart</name>
+    <message>
+        <source>Chart of the balance and the payments</source>
+        <translation>Gráfico del saldo y de los pagos</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleWindow</name>
+    <message>
+        <source>Payment Schedule</source>
+        <translation>Tabla de pagos</translation>
+    </message>
+    <message>
+        <source>Periods per &amp;year:</source>
+        <translation>Períodos por &amp;año:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copies the selected rows, or all rows, for pasting into a spreadsheet</source>
+        <translation>Copia las filas seleccionadas, o todas, para pegarlas en una hoja de cálculo</translation>
+    </message>
+    <message>
+        <source>Save as CS&amp;V...</source>
+        <translation>Guardar como CS&amp;V...</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Guardar como CSV</translation>
+    </message>
+    <message>
+        <source>Save as &amp;PDF...</source>
+        <translation>Guardar como &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Schedule</source>
+        <translation>&amp;Tabla</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>The schedule could not be saved as %1.
+%2</source>
+        <translation>No se pudo guardar la tabla como %1.
+%2</translation>
+    </message>
+    <message>
+        <source>schedule.csv</source>
+        <translation>tabla.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>schedule.pdf</source>
+        <translation>tabla.pdf</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>calc</name>

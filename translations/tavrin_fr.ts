@@ -183,6 +183,86 @@ Sinon : envoie le taux annuel au Taux d&apos;intérêt de la fenêtre principale
         <source>&amp;About Tavrin</source>
         <translation>À &amp;propos de Tavrin</translation>
     </message>
+    <message>
+        <source>Payment &amp;Schedule</source>
+        <translation>&amp;Échéancier</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleChart</name>
+    <message>
+        <source>Chart of the balance and the payments</source>
+        <translation>Graphique du solde et des paiements</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleWindow</name>
+    <message>
+        <source>Payment Schedule</source>
+        <translation>Échéancier</translation>
+    </message>
+    <message>
+        <source>Periods per &amp;year:</source>
+        <translation>Périodes par &amp;an :</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copies the selected rows, or all rows, for pasting into a spreadsheet</source>
+        <translation>Copie les lignes sélectionnées, ou toutes, pour les coller dans un tableur</translation>
+    </message>
+    <message>
+        <source>Save as CS&amp;V...</source>
+        <translation>Enregistrer en CS&amp;V...</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Enregistrer en CSV</translation>
+    </message>
+    <message>
+        <source>Save as &amp;PDF...</source>
+        <translation>Enregistrer en &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Schedule</source>
+        <translation>É&amp;chéancier</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Échéancier</translation>
+    </message>
+    <message>
+        <source>The schedule could not be saved as %1.
+%2</source>
+        <translation>L&apos;échéancier n&apos;a pas pu être enregistré sous %1.
+%2</translation>
+    </message>
+    <message>
+        <source>schedule.csv</source>
+        <translation>echeancier.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>schedule.pdf</source>
+        <translation>echeancier.pdf</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>calc</name>

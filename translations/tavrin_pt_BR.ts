@@ -183,6 +183,86 @@ Senão: envia a taxa anual para a Taxa de Juros da janela principal.</translatio
         <source>&amp;About Tavrin</source>
         <translation>&amp;Sobre o Tavrin</translation>
     </message>
+    <message>
+        <source>Payment &amp;Schedule</source>
+        <translation>Tabela de &amp;Pagamentos</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleChart</name>
+    <message>
+        <source>Chart of the balance and the payments</source>
+        <translation>Gráfico do saldo e dos pagamentos</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleWindow</name>
+    <message>
+        <source>Payment Schedule</source>
+        <translation>Tabela de Pagamentos</translation>
+    </message>
+    <message>
+        <source>Periods per &amp;year:</source>
+        <translation>Períodos por &amp;ano:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copies the selected rows, or all rows, for pasting into a spreadsheet</source>
+        <translation>Copia as linhas selecionadas, ou todas, para colar numa planilha</translation>
+    </message>
+    <message>
+        <source>Save as CS&amp;V...</source>
+        <translation>Salvar como CS&amp;V...</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Salvar como CSV</translation>
+    </message>
+    <message>
+        <source>Save as &amp;PDF...</source>
+        <translation>Salvar como &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Salvar como PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Schedule</source>
+        <translation>&amp;Tabela</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Tabela</translation>
+    </message>
+    <message>
+        <source>The schedule could not be saved as %1.
+%2</source>
+        <translation>Não foi possível salvar a tabela como %1.
+%2</translation>
+    </message>
+    <message>
+        <source>schedule.csv</source>
+        <translation>tabela.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Arquivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>schedule.pdf</source>
+        <translation>tabela.pdf</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Arquivos PDF (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>calc</name>

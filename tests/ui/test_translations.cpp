@@ -4,6 +4,7 @@
 #include "ui/main/about.h"
 #include "ui/main/form1.h"
 #include "ui/main/wrapping_check_box.h"
+#include "ui/schedule/schedule_window.h"
 #include "ui/translations.h"
 #include "url_recorder.h"
 #include "widget_test_support.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -53,6 +55,12 @@ const std::vector<WindowMaker>& windows()
              return main.conversionWindow();
          },
          false},
+        {"ScheduleWindow",
+         [](Form1& main) -> QWidget* {
+             main.mnuSchedule->trigger();
+             return main.scheduleWindow();
+         },
+         false},
     };
     return all;
 }
@@ -86,8 +94,11 @@ QStringList clippedCaptions(QWidget* window)
         const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
         const QFontMetrics metrics(button->font());
         // The frame's own pixels lie inside the contents rectangle, and a
-        // caption that touches them looks cut: keep a blank beside it.
-        if (metrics.horizontalAdvance(shownText(button->text())) > contents.width() - 2 * kButtonMargin ||
+        // caption that touches them looks cut: a button of a fixed size keeps
+        // a blank beside it. A layout sizes its buttons to their captions.
+        const bool laidOut = button->parentWidget() && button->parentWidget()->layout();
+        const int room = contents.width() - (laidOut ? 0 : 2 * kButtonMargin);
+        if (metrics.horizontalAdvance(shownText(button->text())) > room ||
             metrics.height() > button->height())
             report(button, button->text());
     }
