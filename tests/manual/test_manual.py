@@ -443,6 +443,44 @@ class ManualTest(unittest.TestCase):
         sent = entry_rows(next(workflow.find_all("table", "entry")))
         self.assertEqual([row[2][RATE] for row in sent], [monthly])
 
+    def test_schedule_example_is_what_tavrin_calc_lists(self):
+        table = self.root.by_id("schedule-example-loan")
+        fields = table.attrs["data-fields"].split("|")
+        self.assertEqual(len(fields), len(QUANTITIES))
+        # The example's installment is the one its Installment button gives.
+        without_installment = list(fields)
+        without_installment[3] = ""
+        self.assertEqual(run_calculations([(4, without_installment)]), [fields[3]])
+
+        options = ["schedule"] + [f"--{name}={text}" for name, text in zip(QUANTITIES, fields)]
+        status, csv, err = tavrin_calc(options)
+        self.assertEqual((status, err), (0, ""))
+        head = [th.text() for th in table.kids("thead")[0].kids("tr")[0].kids("th")]
+        self.assertEqual(csv.splitlines()[0], ",".join(h.lower() for h in head))
+        # The page groups thousands with a comma; the CSV has no grouping.
+        rows = [",".join([tr.kids("th")[0].text()] +
+                         [td.text().replace(",", "") for td in tr.kids("td")])
+                for tr in table.kids("tbody")[0].kids("tr")]
+        self.assertEqual(rows, csv.splitlines()[1:])
+
+        # The paragraph after the table quotes the figures and the yearly
+        # cost that the window shows under the table, for 12 periods a year.
+        status, listing, _ = tavrin_calc(options + ["--format=table", "--periods-per-year=12"])
+        self.assertEqual(status, 0)
+        figures = {}
+        for line in listing.split("\n\n")[1].splitlines():
+            label, value = line.rsplit("  ", 1)
+            figures[label.strip()] = value.strip()
+        siblings = [c for c in table.parent.children if isinstance(c, Node)]
+        told = siblings[siblings.index(table) + 1].text()
+        for label in ("Number of payments", "Total of payments", "Total interest", "Total paid"):
+            with self.subTest(figure=label):
+                self.assertIn(f"{label} {figures[label]}", told)
+        self.assertIn(f"the nominal yearly rate is {figures['Nominal yearly rate']}", told)
+        self.assertIn(f"the effective yearly rate {figures['Effective yearly rate']}", told)
+        last_payment = csv.splitlines()[-1].split(",")[1]
+        self.assertIn(f"the last payment is {last_payment}", told)
+
 
 if __name__ == "__main__":
     unittest.main()
