@@ -263,6 +263,15 @@ private slots:
         expected["Nominal yearly rate"] = window.nominalRateValue->text();
         expected["Effective yearly rate"] = window.effectiveRateValue->text();
         QCOMPARE(shownFigures(window), expected);
+        // A screen reader hears each value after the figure's name.
+        const auto labels = window.figureLabels();
+        const auto values = window.figureValues();
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            if (labels[i]->isHidden())
+                continue;
+            QCOMPARE(values[i]->accessibleName(), labels[i]->text());
+            QCOMPARE(values[i]->accessibleDescription(), values[i]->text());
+        }
     }
 
     void yearlyCostFollowsThePeriodsPerYear_data()

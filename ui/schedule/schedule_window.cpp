@@ -63,6 +63,14 @@ QString rateText(const std::optional<double>& rate, const calc::NumberSymbols& s
     return QString::fromStdString(calc::formatCountOrRate(*rate * 100, symbols)) + QStringLiteral(" %");
 }
 
+// A value names itself after its figure, so a screen reader would say the
+// figure's name and never the value: the value goes into its description.
+void setValueText(QLabel* value, const QString& text)
+{
+    value->setText(text);
+    value->setAccessibleDescription(text);
+}
+
 QLabel* makeValue(QWidget* parent, const char* name)
 {
     auto* label = new QLabel(parent);
@@ -294,7 +302,7 @@ void ScheduleWindow::listSchedule(std::shared_ptr<const calc::Schedule> schedule
         const bool used = i < figures.size();
         const QString label = used ? translated(calc::scheduleFigureLabel(figures[i])) : QString();
         m_figureLabels[i]->setText(label);
-        m_figureValues[i]->setText(used ? figureText(*schedule, figures[i], symbols) : QString());
+        setValueText(m_figureValues[i], used ? figureText(*schedule, figures[i], symbols) : QString());
         m_figureValues[i]->setAccessibleName(label);
         m_figureLabels[i]->setVisible(used);
         m_figureValues[i]->setVisible(used);
@@ -319,14 +327,14 @@ void ScheduleWindow::listSchedule(std::shared_ptr<const calc::Schedule> schedule
 void ScheduleWindow::showCost()
 {
     if (!m_schedule) {
-        nominalRateValue->clear();
-        effectiveRateValue->clear();
+        setValueText(nominalRateValue, QString());
+        setValueText(effectiveRateValue, QString());
         return;
     }
     const calc::NumberSymbols symbols = systemNumberSymbols();
     const calc::YearlyCost cost = calc::yearlyCost(m_schedule->periodRate, periodsPerYearBox->currentData().toInt());
-    nominalRateValue->setText(rateText(cost.nominal, symbols));
-    effectiveRateValue->setText(rateText(cost.effective, symbols));
+    setValueText(nominalRateValue, rateText(cost.nominal, symbols));
+    setValueText(effectiveRateValue, rateText(cost.effective, symbols));
 }
 
 QString ScheduleWindow::clipboardText() const
