@@ -1,12 +1,12 @@
 """A monkey at the keyboard and mouse of the real program.
 
-Random typing into the fields of both windows, random clicks on the solve
-buttons, Clear, the check box, the menus and their items, the conversion
-window's buttons, opening and closing the conversion and About windows and
-the conversion window's message dialogs, in random order: all with real
-input (xdotool) at the controls' places on the screen. The program must
-never end on its own; afterwards it must still calculate, and File > Exit
-must end it with status 0.
+Random typing into the fields of the main window and of the Tools menu's
+windows, random clicks on the solve buttons, Clear, the check box, the menus
+and their items, the buttons of the Tools menu's windows, opening and
+closing those windows, the About window, the message and file dialogs, in
+random order: all with real input (xdotool) at the controls' places on the
+screen. The program must never end on its own; afterwards it must still
+calculate, and File > Exit must end it with status 0.
 
 The run is seeded: the seed is printed at the start and with any failure,
 and TAVRIN_MONKEY_SEED repeats a run. TAVRIN_MONKEY_ACTIONS sets how many
@@ -34,14 +34,46 @@ SEED = int(os.environ.get("TAVRIN_MONKEY_SEED", time.time_ns() % 2**31))
 ACTIONS = int(os.environ.get("TAVRIN_MONKEY_ACTIONS", "120"))
 TIME_BUDGET = 100.0
 
-CONVERSION_TITLE = "Interest Rates by Period"
+
+class ToolWindow:
+    """A window of the Tools menu: the monkey opens it from the menu, types
+    into its fields, clicks its controls and closes it again."""
+
+    def __init__(self, item, title, fields=(), controls=()):
+        self.item = item          # its entry in the Tools menu
+        self.title = title        # its window title
+        self.fields = fields      # accessible names of its text fields
+        # (role, accessible name) of what is clicked; no name for the
+        # window's one control of that role (a combo box is named after
+        # its current item).
+        self.controls = controls
+
+
+# One entry a window: a window added to the Tools menu joins the monkey here.
+# A control named twice is clicked twice as often (Calculate is what the
+# conversion window is for).
+TOOL_WINDOWS = (
+    ToolWindow("Conversion of Interest Rates by Period", "Interest Rates by Period",
+               fields=("Daily", "Monthly", "Yearly"),
+               controls=tuple((ROLE_PUSH_BUTTON, name) for name in (
+                   "Calculate", "Calculate", "Calculate", "Clear", "Exit", "Paste Daily rate",
+                   "Paste Monthly rate", "Paste Yearly rate"))),
+    ToolWindow("Payment Schedule", "Payment Schedule",
+               controls=((ROLE_PUSH_BUTTON, "Copy"), (ROLE_PUSH_BUTTON, "Save as CSV"),
+                         (ROLE_PUSH_BUTTON, "Save as PDF"), ("table", "Schedule"),
+                         ("combo box", None))),
+)
+
 ABOUT_TITLE = "About  Tavrin"
 MESSAGE_TITLE = "Tavrin"  # the conversion window's message dialogs
-RATES = ("Daily", "Monthly", "Yearly")
-CONVERSION_BUTTONS = ("Calculate", "Clear", "Exit", "Paste Daily rate",
-                      "Paste Monthly rate", "Paste Yearly rate")
+# Modal dialogs by title: how the monkey gets rid of them (with their OK
+# button or the window manager's close; the file dialogs by the latter
+# alone, which cancels them).
+DIALOGS = {MESSAGE_TITLE: ("a message dialog", True), ABOUT_TITLE: ("About", True),
+           "Save as CSV": ("the CSV file dialog", False),
+           "Save as PDF": ("the PDF file dialog", False)}
 # Every menu item but File > Exit, which ends the run.
-MENU_ITEMS = {"Tools": ("Conversion of Interest Rates by Period",),
+MENU_ITEMS = {"Tools": tuple(tool.item for tool in TOOL_WINDOWS),
               "Help": ("Local Manual (Faster)", "Internet Manual (more up-to-date)",
                        "About Tavrin")}
 
@@ -139,18 +171,15 @@ class Monkey:
         self.session.click(*centre(extents(entry)))
         self.note("menu", f"{title} > {name}")
 
-    def conversion_controls(self):
-        """Places of the conversion window's fields and buttons, on screen now."""
+    def place_in(self, tool, role, name):
+        """The place on screen now of a control of a tool window."""
         def top_level():
             program = self.app.accessible()
             return next((child for child in (program.getChildAtIndex(i)
                                              for i in range(program.childCount))
-                         if child is not None and child.name == CONVERSION_TITLE), None)
-        frame = poll(top_level, timeout=5, ignore=(Exception,), what="the conversion window")
-        fields = {r: extents(self.app.find(ROLE_TEXT, r, within=frame, timeout=5)) for r in RATES}
-        buttons = {b: extents(self.app.find(ROLE_PUSH_BUTTON, b, within=frame, timeout=5))
-                   for b in CONVERSION_BUTTONS}
-        return fields, buttons
+                         if child is not None and child.name == tool.title), None)
+        frame = poll(top_level, timeout=5, ignore=(Exception,), what=f"the {tool.title} window")
+        return extents(self.app.find(role, name, within=frame, timeout=5))
 
     def close_by_window_manager(self, window, what):
         self.session.run(["xdotool", "windowactivate", hex(window)], check=False)
@@ -175,9 +204,9 @@ class Monkey:
 
     def dismiss(self, windows):
         """Closes an open modal dialog, if any; True when there was one."""
-        for title, what in ((MESSAGE_TITLE, "a message dialog"), (ABOUT_TITLE, "About")):
+        for title, (what, has_ok) in DIALOGS.items():
             if title in windows:
-                if self.rng.random() < 0.75:
+                if has_ok and self.rng.random() < 0.75:
                     self.press_ok_of(windows[title], what)
                 else:
                     self.close_by_window_manager(windows[title], what)
@@ -186,23 +215,23 @@ class Monkey:
 
     def step(self):
         windows = self.windows()
-        modal = MESSAGE_TITLE in windows or ABOUT_TITLE in windows
+        modal = any(title in windows for title in DIALOGS)
         if modal and self.rng.random() < 0.7:
             self.dismiss(windows)
             return
-        conversion = windows.get(CONVERSION_TITLE)
+        open_tools = [tool for tool in TOOL_WINDOWS if tool.title in windows]
         roll = self.rng.random()
-        if conversion and roll < 0.35:
-            fields, buttons = self.conversion_controls()
+        if open_tools and roll < 0.35:
+            tool = self.rng.choice(open_tools)
             pick = self.rng.random()
-            if pick < 0.45:
-                rate = self.rng.choice(RATES)
-                self.type_into(fields[rate], f"conversion {rate}")
+            if tool.fields and pick < 0.45:
+                field = self.rng.choice(tool.fields)
+                self.type_into(self.place_in(tool, ROLE_TEXT, field), f"{tool.title} {field}")
             elif pick < 0.93:
-                name = self.rng.choice(CONVERSION_BUTTONS + ("Calculate", "Calculate"))
-                self.click(buttons[name], f"conversion {name}")
+                role, name = self.rng.choice(tool.controls)
+                self.click(self.place_in(tool, role, name), f"{tool.title} {name or role}")
             else:
-                self.close_by_window_manager(conversion, "the conversion window")
+                self.close_by_window_manager(windows[tool.title], f"the {tool.title} window")
         elif roll < 0.6:
             quantity = self.rng.choice(QUANTITIES)
             self.type_into(self.fields[quantity], quantity)
@@ -218,7 +247,7 @@ class Monkey:
     def close_dialogs(self):
         def settled():
             windows = self.windows()
-            if MESSAGE_TITLE in windows or ABOUT_TITLE in windows:
+            if any(title in windows for title in DIALOGS):
                 self.dismiss(windows)
                 return False
             return True
@@ -277,8 +306,9 @@ class MonkeyTest(unittest.TestCase):
 
             # File > Exit with real clicks ends the program at once, with
             # whatever windows are still open.
-            if self.rng_leaves_conversion_open(rng, monkey):
-                monkey.note("close", "the conversion window stays open for Exit")
+            for tool in TOOL_WINDOWS:
+                if self.rng_leaves_open(rng, monkey, tool):
+                    monkey.note("close", f"the {tool.title} window stays open for Exit")
             file_menu = monkey.menus["File"]
             popup = file_menu.getChildAtIndex(0)
             for attempt in range(3):
@@ -306,16 +336,16 @@ class MonkeyTest(unittest.TestCase):
                                         f"{monkey.story()}")
 
     @staticmethod
-    def rng_leaves_conversion_open(rng, monkey):
-        """Sometimes the conversion window is closed before Exit, sometimes not."""
-        conversion = monkey.windows().get(CONVERSION_TITLE)
-        if conversion is None:
+    def rng_leaves_open(rng, monkey, tool):
+        """Sometimes a tool window is closed before Exit, sometimes not."""
+        window = monkey.windows().get(tool.title)
+        if window is None:
             return False
         if rng.random() < 0.5:
             return True
-        monkey.close_by_window_manager(conversion, "the conversion window")
-        poll(lambda: CONVERSION_TITLE not in monkey.windows(), timeout=10,
-             what="the conversion window to close")
+        monkey.close_by_window_manager(window, f"the {tool.title} window")
+        poll(lambda: tool.title not in monkey.windows(), timeout=10,
+             what=f"the {tool.title} window to close")
         return False
 
 
