@@ -39,6 +39,17 @@ LANGUAGES = {
         "fetches": "fetches {})", "yearly": "yearly rate is {}", "daily": "daily rate {}",
         "monthly shows": "Monthly row shows {}",
         "decimal": ".", "grouping": ",", "calc options": [],
+        # The schedule example: its column titles by tavrin-calc's CSV
+        # headings, and how the text after it quotes the figures (by their
+        # English labels, as tavrin-calc prints them) and the yearly cost.
+        "schedule columns": {"period": "Period", "payment": "Payment", "interest": "Interest",
+                             "principal": "Principal", "balance": "Balance"},
+        "schedule figures": {"Number of payments": "Number of payments {}",
+                             "Total of payments": "Total of payments {}",
+                             "Total interest": "Total interest {}", "Total paid": "Total paid {}",
+                             "Nominal yearly rate": "the nominal yearly rate is {}",
+                             "Effective yearly rate": "the effective yearly rate {}"},
+        "last payment": "the last payment is {}",
     },
     "pt_BR": {
         "fields": ["Valor Presente", "Nº de Períodos", "Entrada", "Prestação",
@@ -55,6 +66,14 @@ LANGUAGES = {
         "fetches": "busca {})", "yearly": "taxa anual é {}", "daily": "taxa diária {}",
         "monthly shows": "linha Mensal mostra {}",
         "decimal": ",", "grouping": ".", "calc options": ["--decimal-comma"],
+        "schedule columns": {"period": "Período", "payment": "Pagamento", "interest": "Juros",
+                             "principal": "Amortização", "balance": "Saldo"},
+        "schedule figures": {"Number of payments": "Número de pagamentos {}",
+                             "Total of payments": "Total dos pagamentos {}",
+                             "Total interest": "Total de juros {}", "Total paid": "Total pago {}",
+                             "Nominal yearly rate": "a taxa anual nominal é {}",
+                             "Effective yearly rate": "a taxa anual efetiva {}"},
+        "last payment": "o último pagamento é {}",
     },
 }
 # The engine's reports as tavrin-calc words them.
@@ -456,10 +475,13 @@ class ManualTest(unittest.TestCase):
         status, csv, err = tavrin_calc(options)
         self.assertEqual((status, err), (0, ""))
         head = [th.text() for th in table.kids("thead")[0].kids("tr")[0].kids("th")]
-        self.assertEqual(csv.splitlines()[0], ",".join(h.lower() for h in head))
-        # The page groups thousands with a comma; the CSV has no grouping.
-        rows = [",".join([tr.kids("th")[0].text()] +
-                         [td.text().replace(",", "") for td in tr.kids("td")])
+        columns = WORDS["schedule columns"]
+        self.assertEqual(head, [columns[h] for h in csv.splitlines()[0].split(",")])
+        # The page writes amounts as the window does; the CSV has a point
+        # decimal and no grouping, whatever the symbols.
+        def plain(amount):
+            return amount.replace(WORDS["grouping"], "").replace(WORDS["decimal"], ".")
+        rows = [",".join([tr.kids("th")[0].text()] + [plain(td.text()) for td in tr.kids("td")])
                 for tr in table.kids("tbody")[0].kids("tr")]
         self.assertEqual(rows, csv.splitlines()[1:])
 
@@ -467,19 +489,18 @@ class ManualTest(unittest.TestCase):
         # cost that the window shows under the table, for 12 periods a year.
         status, listing, _ = tavrin_calc(options + ["--format=table", "--periods-per-year=12"])
         self.assertEqual(status, 0)
+        rows_listed, figures_listed = listing.split("\n\n")[:2]
         figures = {}
-        for line in listing.split("\n\n")[1].splitlines():
+        for line in figures_listed.splitlines():
             label, value = line.rsplit("  ", 1)
             figures[label.strip()] = value.strip()
         siblings = [c for c in table.parent.children if isinstance(c, Node)]
         told = siblings[siblings.index(table) + 1].text()
-        for label in ("Number of payments", "Total of payments", "Total interest", "Total paid"):
+        for label, wording in WORDS["schedule figures"].items():
             with self.subTest(figure=label):
-                self.assertIn(f"{label} {figures[label]}", told)
-        self.assertIn(f"the nominal yearly rate is {figures['Nominal yearly rate']}", told)
-        self.assertIn(f"the effective yearly rate {figures['Effective yearly rate']}", told)
-        last_payment = csv.splitlines()[-1].split(",")[1]
-        self.assertIn(f"the last payment is {last_payment}", told)
+                self.assertIn(wording.format(figures[label]), told)
+        last_payment = rows_listed.splitlines()[-1].split()[1]
+        self.assertIn(WORDS["last payment"].format(last_payment), told)
 
 
 if __name__ == "__main__":
