@@ -22,6 +22,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -37,6 +38,8 @@ struct SeenBox {
     bool iconPixmapEmpty = false;
     QList<QMessageBox::StandardButton> buttons;
     Qt::WindowModality modality = Qt::NonModal;
+    // Another modal window, or the box left open: why the run went wrong.
+    QString failure;
 };
 
 // Runs `action`, which may open a modal message box; the box is read and
@@ -44,7 +47,7 @@ struct SeenBox {
 SeenBox runClosingMessageBox(const std::function<void()>& action)
 {
     SeenBox seen;
-    runWithModal(action, [&](QWidget* modal) {
+    seen.failure = runWithModal(action, [&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         if (!box)
             return false;
@@ -134,7 +137,16 @@ void TestConversao::initTestCase()
     // An automatic quit would end every later event loop, message boxes
     // included; the one test that needs it turns it on for itself.
     QApplication::setQuitOnLastWindowClosed(false);
-    m_symbols = systemNumberSymbols();
+    // The symbols the texts below are written in are those of the regional
+    // settings the run was started with; the program's own reading of those
+    // settings is under test and must agree.
+    const std::optional<calc::NumberSymbols> registered = registeredNumberSymbols();
+    QVERIFY2(registered, qPrintable(QStringLiteral("no known number symbols for LC_ALL=%1")
+                                        .arg(QString::fromLocal8Bit(qgetenv("LC_ALL")))));
+    m_symbols = *registered;
+    const calc::NumberSymbols read = systemNumberSymbols();
+    QCOMPARE(QString::fromStdString(read.decimal), QString::fromStdString(m_symbols.decimal));
+    QCOMPARE(QString::fromStdString(read.grouping), QString::fromStdString(m_symbols.grouping));
 }
 
 void TestConversao::init()
@@ -384,6 +396,7 @@ void TestConversao::enterAndEscapeDoNothing()
         QTest::keyClick(window->Text1, Qt::Key_Return);
         QTest::keyClick(window->Text1, Qt::Key_Enter);
     });
+    QVERIFY2(seen.failure.isEmpty(), qPrintable(seen.failure));
     QVERIFY(!seen.seen);
     // Calculate would have filled the other two.
     QCOMPARE(window->Text1->text(), QStringLiteral("1"));
@@ -399,28 +412,40 @@ void TestConversao::enterAndEscapeDoNothing()
 }
 
 // The window paints what the conversion gives: each rate in its general
-// text, the source rewritten too.
+// text, the source rewritten too. A month is 30 days and a year 365 days
+// or 12 months: monthly 1.5 is daily 1.015^(1/30) - 1 and yearly
+// 1.015^12 - 1; daily -0.25 is yearly 0.9975^365 - 1.
 void TestConversao::calculateWritesAllThreeRates_data()
 {
     QTest::addColumn<int>("source");
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("rewritten");
     QTest::addColumn<double>("daily");
     QTest::addColumn<double>("monthly");
     QTest::addColumn<double>("yearly");
 
-    QTest::newRow("daily 1") << 0 << "1" << 1.0 << 34.7848915333 << 3678.34343329;
-    QTest::newRow("monthly 1") << 1 << "1" << 0.0331732706 << 1.0 << 12.682503013197;
-    QTest::newRow("yearly 12") << 2 << "12" << 0.0310537756 << 0.9488792935 << 12.0;
-    QTest::newRow("yearly 007 rewritten") << 2 << "007" << 0.0185383341570589 << 0.565414538740527 << 7.0;
-    QTest::newRow("daily -150") << 0 << "-150" << -150.0 << -99.9999999069 << -100.0;
-    QTest::newRow("monthly 0") << 1 << "0" << 0.0 << 0.0 << 0.0;
-    QTest::newRow("yearly -100") << 2 << "-100" << -100.0 << -100.0 << -100.0;
+    QTest::newRow("daily 1") << 0 << "1" << "1" << 1.0 << 34.7848915333 << 3678.34343329;
+    QTest::newRow("monthly 1") << 1 << "1" << "1" << 0.0331732706 << 1.0 << 12.682503013197;
+    QTest::newRow("yearly 12") << 2 << "12" << "12" << 0.0310537756 << 0.9488792935 << 12.0;
+    QTest::newRow("yearly 007 rewritten") << 2 << "007" << "7" << 0.0185383341570589 << 0.565414538740527 << 7.0;
+    QTest::newRow("daily -150") << 0 << "-150" << "-150" << -150.0 << -99.9999999069 << -100.0;
+    QTest::newRow("monthly 0") << 1 << "0" << "0" << 0.0 << 0.0 << 0.0;
+    QTest::newRow("yearly -100") << 2 << "-100" << "-100" << -100.0 << -100.0 << -100.0;
+    // Decimals and grouping in the run's own symbols.
+    QTest::newRow("monthly 1.5") << 1 << localNumber("1.5", m_symbols) << localNumber("1.5", m_symbols)
+                                 << 0.04964102539346538 << 1.5 << 19.561817146153395;
+    QTest::newRow("yearly 1,000.5 grouped") << 2 << localNumber("1,000.5", m_symbols)
+                                            << localNumber("1000.5", m_symbols) << 0.6592456343198494
+                                            << 22.123479781994405 << 1000.5;
+    QTest::newRow("daily -0.25") << 0 << localNumber("-0.25", m_symbols) << localNumber("-0.25", m_symbols)
+                                 << -0.25 << -7.234363076505668 << -59.8939315261654;
 }
 
 void TestConversao::calculateWritesAllThreeRates()
 {
     QFETCH(int, source);
     QFETCH(QString, typed);
+    QFETCH(QString, rewritten);
     QFETCH(double, daily);
     QFETCH(double, monthly);
     QFETCH(double, yearly);
@@ -429,6 +454,7 @@ void TestConversao::calculateWritesAllThreeRates()
     QVERIFY(window);
     row(window, source)->setText(typed);
     const SeenBox seen = runClosingMessageBox([&] { window->Command3->click(); });
+    QVERIFY2(seen.failure.isEmpty(), qPrintable(seen.failure));
     QVERIFY2(!seen.seen, qPrintable(seen.text));
 
     std::array<std::string, 3> fields;
@@ -445,6 +471,7 @@ void TestConversao::calculateWritesAllThreeRates()
     }
     if (typed == QLatin1String("007"))
         QCOMPARE(window->Text3->text(), QStringLiteral("7"));
+    QCOMPARE(row(window, source)->text(), rewritten);
     // The main window is not touched.
     QVERIFY(m_form->Text5->text().isEmpty());
     QCOMPARE(m_form->Taxa, 0.0);
@@ -482,6 +509,7 @@ void TestConversao::calculateReportsInAModalBox()
     window->Text3->setText(yearly);
 
     const SeenBox seen = runClosingMessageBox([&] { window->Command3->click(); });
+    QVERIFY2(seen.failure.isEmpty(), qPrintable(seen.failure));
     QVERIFY(seen.seen);
     QCOMPARE(seen.text, message);
     QCOMPARE(seen.title, QStringLiteral("Tavrin"));
@@ -510,6 +538,7 @@ void TestConversao::fetchWritesZeroBeforeAnyCalculation()
     Conversao* window = openFromMenu();
     QVERIFY(window);
     const SeenBox seen = runClosingMessageBox([&] { pasteButton(window, index)->click(); });
+    QVERIFY2(seen.failure.isEmpty(), qPrintable(seen.failure));
     QVERIFY(!seen.seen);
     for (int i = 0; i < 3; ++i)
         QCOMPARE(row(window, i)->text(), i == index ? QStringLiteral("0") : QString());
@@ -601,6 +630,13 @@ void TestConversao::sendCopiesTheRowText()
     pasteButton(window, index)->click();
     QCOMPARE(m_form->Text5->text(), typed);
     QCOMPARE(m_form->Taxa, 7.0);
+
+    // So does a decimal, grouped, in the run's symbols.
+    const QString grouped = localNumber("1,234.5", m_symbols);
+    row(window, index)->setText(grouped);
+    pasteButton(window, index)->click();
+    QCOMPARE(m_form->Text5->text(), grouped);
+    QCOMPARE(m_form->Taxa, 1234.5);
 }
 
 void TestConversao::sendOfBlanksFailsAndChangesNothing()
@@ -614,10 +650,12 @@ void TestConversao::sendOfBlanksFailsAndChangesNothing()
 
     // The blank row makes the window non-empty: no fetch into empty rows.
     SeenBox seen = runClosingMessageBox([&] { window->Command4->click(); });
+    QVERIFY2(seen.failure.isEmpty(), qPrintable(seen.failure));
     QVERIFY(!seen.seen);
     QVERIFY(window->Text1->text().isEmpty());
 
     seen = runClosingMessageBox([&] { window->Command5->click(); });
+    QVERIFY2(seen.failure.isEmpty(), qPrintable(seen.failure));
     QVERIFY(seen.seen);
     QCOMPARE(seen.text, kInvalidCharacter);
     QCOMPARE(seen.title, QStringLiteral("Tavrin"));
@@ -632,6 +670,7 @@ void TestConversao::sendOfBlanksFailsAndChangesNothing()
     // Not a number either.
     window->Text2->setText(QStringLiteral("2,5%"));
     seen = runClosingMessageBox([&] { window->Command5->click(); });
+    QVERIFY2(seen.failure.isEmpty(), qPrintable(seen.failure));
     QCOMPARE(seen.text, kInvalidCharacter);
     QCOMPARE(m_form->Taxa, rate);
     QCOMPARE(m_form->Text5->text(), shown);
@@ -691,6 +730,7 @@ void TestConversao::clearEmptiesTheFieldsAndFocusesDaily()
     // An empty window fetches again.
     window->Command6->click();
     QCOMPARE(window->Text3->text(), QString::fromStdString(calc::formatGeneral(1.5, m_symbols)));
+    QCOMPARE(window->Text3->text(), localNumber("1.5", m_symbols));
 }
 
 void TestConversao::exitDestroysTheWindowAndReopeningStartsEmpty_data()
@@ -770,6 +810,7 @@ void TestConversao::keepsWorkingAfterTheMainWindowCloses()
 
     window->Command4->click();
     QCOMPARE(window->Text1->text(), QString::fromStdString(calc::formatGeneral(2.5, m_symbols)));
+    QCOMPARE(window->Text1->text(), localNumber("2.5", m_symbols));
     window->Command3->click();
     window->Command6->click();
     QCOMPARE(m_form->Text5->text(), window->Text3->text());
@@ -791,7 +832,7 @@ void TestConversao::keepsTheProgramRunningUntilItCloses()
         m_form->close();
         QCoreApplication::processEvents();
         closedWithMainWindow = static_cast<int>(lastClosed.count());
-        if (window)
+        if (stepCheck(window, "the conversion window outlives the main window"))
             window->Command1->click();
     });
     QTimer failsafe;
@@ -818,6 +859,7 @@ void TestConversao::survivesTheMainWindowGoingFirst()
     form.reset();
 
     SeenBox seen = runClosingMessageBox([&] { window.Command4->click(); });
+    QVERIFY2(seen.failure.isEmpty(), qPrintable(seen.failure));
     QVERIFY(!seen.seen);
     QVERIFY(window.Text1->text().isEmpty());
 
@@ -825,6 +867,7 @@ void TestConversao::survivesTheMainWindowGoingFirst()
     window.Command3->click();
     QVERIFY(!window.Text2->text().isEmpty());
     seen = runClosingMessageBox([&] { window.Command5->click(); });
+    QVERIFY2(seen.failure.isEmpty(), qPrintable(seen.failure));
     QVERIFY(!seen.seen);
 }
 
@@ -847,5 +890,15 @@ void TestConversao::closesWithTheMainWindow()
     m_form.reset();
 }
 
-QTEST_MAIN(TestConversao)
+int main(int argc, char* argv[])
+{
+    // Started by hand without regional settings of its own, the run uses
+    // those of the C locale.
+    if (qEnvironmentVariableIsEmpty("LC_ALL"))
+        qputenv("LC_ALL", "C");
+    QApplication app(argc, argv);
+    TestConversao test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_conversao.moc"

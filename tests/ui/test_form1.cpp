@@ -1,9 +1,11 @@
+#include "calc/number_text.h"
 #include "ui/conversion/conversao.h"
 #include "ui/main/about.h"
 #include "ui/main/alw_on_top.h"
 #include "ui/main/form1.h"
 #include "ui/main/rule_line.h"
 #include "ui/main/wrapping_check_box.h"
+#include "ui/number_symbols_qt.h"
 #include "dark_palette.h"
 #include "url_recorder.h"
 #include "widget_test_support.h"
@@ -40,6 +42,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -53,21 +56,27 @@ const QString kImpossible = QStringLiteral("Impossible Amortization");
 // The six fields' texts, Text1 .. Text6.
 using Fields = QStringList;
 
+// What became of the About window that `action` was to open.
+struct AboutRun {
+    bool seen = false;
+    // Another modal window, or About left open: why the run went wrong.
+    QString failure;
+};
+
 // Runs `action`, which opens the About window modal and returns when it
 // closes; `onOpen` sees the window while it is modal and must close it.
-// Returns whether the About window was seen.
-bool withModalAbout(const std::function<void()>& action, const std::function<void(About&)>& onOpen)
+AboutRun withModalAbout(const std::function<void()>& action, const std::function<void(About&)>& onOpen)
 {
-    bool seen = false;
-    runWithModal(action, [&](QWidget* modal) {
+    AboutRun run;
+    run.failure = runWithModal(action, [&](QWidget* modal) {
         auto* about = qobject_cast<About*>(modal);
-        if (!about || seen)
+        if (!about || run.seen)
             return false;
-        seen = true;
+        run.seen = true;
         onOpen(*about);
         return true;
     });
-    return seen;
+    return run;
 }
 
 // Counts the dark pixels (all channels below 80) inside `area` of an image.
@@ -98,6 +107,8 @@ private:
     // Times the main window was hidden after it was first shown.
     int m_hides = 0;
     QStyle* m_originalStyle = nullptr;
+    // The number symbols of the run's regional settings.
+    calc::NumberSymbols m_symbols;
     QString m_originalStyleName;
     QPalette m_originalPalette;
 
@@ -145,6 +156,17 @@ private slots:
     void initTestCase()
     {
         installQuietOffscreen();
+        // The number texts below are written with a point as decimal and
+        // commas as grouping and put into the symbols of the regional settings
+        // the run was started with; the program's own reading of those
+        // settings is under test and must agree.
+        const std::optional<calc::NumberSymbols> registered = registeredNumberSymbols();
+        QVERIFY2(registered, qPrintable(QStringLiteral("no known number symbols for LC_ALL=%1")
+                                            .arg(QString::fromLocal8Bit(qgetenv("LC_ALL")))));
+        m_symbols = *registered;
+        const calc::NumberSymbols read = systemNumberSymbols();
+        QCOMPARE(QString::fromStdString(read.decimal), QString::fromStdString(m_symbols.decimal));
+        QCOMPARE(QString::fromStdString(read.grouping), QString::fromStdString(m_symbols.grouping));
         m_originalStyleName = QApplication::style()->name();
         m_originalPalette = QApplication::palette();
     }
@@ -529,23 +551,30 @@ private slots:
         QTest::addColumn<int>("button");
         QTest::addColumn<QString>("result");
         const QString e;
+        const auto n = [this](const char* text) { return localNumber(QString::fromLatin1(text), m_symbols); };
         QTest::newRow("installment of a purchase")
-            << Fields{"10000", "12", e, e, "1", e} << 4 << QStringLiteral("888.49");
+            << Fields{"10000", "12", e, e, "1", e} << 4 << n("888.49");
         QTest::newRow("present value of installments")
-            << Fields{e, "12", e, "100", "1", e} << 1 << QStringLiteral("1,125.51");
+            << Fields{e, "12", e, "100", "1", e} << 1 << n("1,125.51");
         QTest::newRow("present value, no interest")
-            << Fields{e, "12", e, "100", "0", e} << 1 << QStringLiteral("1,200.00");
+            << Fields{e, "12", e, "100", "0", e} << 1 << n("1,200.00");
         QTest::newRow("present value, blank periods count as one")
-            << Fields{e, e, e, "100", e, e} << 1 << QStringLiteral("100.00");
+            << Fields{e, e, e, "100", e, e} << 1 << n("100.00");
         QTest::newRow("negative down payment")
-            << Fields{"1000", "12", e, "100", "1", e} << 3 << QStringLiteral("-125.51");
-        QTest::newRow("future value") << Fields{"1000", "12", e, e, "1", e} << 6 << QStringLiteral("1,126.83");
+            << Fields{"1000", "12", e, "100", "1", e} << 3 << n("-125.51");
+        QTest::newRow("future value") << Fields{"1000", "12", e, e, "1", e} << 6 << n("1,126.83");
         QTest::newRow("number of periods")
-            << Fields{"1000", e, e, e, "1", "1,126.83"} << 2 << QStringLiteral("12.000");
+            << Fields{"1000", e, e, e, "1", n("1,126.83")} << 2 << n("12.000");
         QTest::newRow("interest rate")
-            << Fields{"1000", "12", e, e, e, "1126.83"} << 5 << QStringLiteral("1.000");
+            << Fields{"1000", "12", e, e, e, n("1126.83")} << 5 << n("1.000");
         QTest::newRow("a previous result is read back")
-            << Fields{"1,125.51", "12", e, e, "1", e} << 4 << QStringLiteral("100.00");
+            << Fields{n("1,125.51"), "12", e, e, "1", e} << 4 << n("100.00");
+        // Typed decimals: 10000 * 0.015 / (1 - 1.015^-12) = 916.7999...,
+        // and 100 * (1 - 1.015^-12) / 0.015 = 1090.7505...
+        QTest::newRow("installment at a decimal rate, grouped present value")
+            << Fields{n("10,000.00"), "12", e, e, n("1.5"), e} << 4 << n("916.80");
+        QTest::newRow("present value at a decimal rate")
+            << Fields{e, "12", e, n("100.00"), n("1.5"), e} << 1 << n("1,090.75");
     }
 
     void solveShowsTheResultOnYellow()
@@ -627,10 +656,13 @@ private slots:
         QTest::addColumn<double>("taxa");
         const QString e;
         // Taxa starts at 2 from a first calculation (below).
+        const QString rate = localNumber(QStringLiteral("3.5"), m_symbols);
+        // A single digit after the grouping symbol is no group of three.
+        const QString misgrouped = localNumber(QStringLiteral("3,5"), m_symbols);
         QTest::newRow("fault after the rate field keeps the new rate")
-            << Fields{"10000", "12", e, e, "3.5", "x"} << 3.5;
-        QTest::newRow("fault in Text1 keeps the old rate") << Fields{"x", "12", e, e, "3.5", e} << 2.0;
-        QTest::newRow("fault in the rate field keeps the old rate") << Fields{"10000", "12", e, e, "3,5", e} << 2.0;
+            << Fields{"10000", "12", e, e, rate, "x"} << 3.5;
+        QTest::newRow("fault in Text1 keeps the old rate") << Fields{"x", "12", e, e, rate, e} << 2.0;
+        QTest::newRow("fault in the rate field keeps the old rate") << Fields{"10000", "12", e, e, misgrouped, e} << 2.0;
         QTest::newRow("blank rate field gives 0") << Fields{"10000", "12", e, e, e, e} << 0.0;
         QTest::newRow("inconsistent data still reads the rate") << Fields{e, e, e, e, "7", e} << 7.0;
     }
@@ -656,10 +688,11 @@ private slots:
         // The rate r with (1 + r)^12 = 1.127: shown with three decimals, kept
         // in Taxa at full precision.
         const double expected = (std::pow(1.127, 1.0 / 12.0) - 1.0) * 100.0;
-        const double shown = m_form->Text5->text().toDouble();
-        QCOMPARE(m_form->Text5->text(), QString::number(expected, 'f', 3));
+        const std::optional<double> shown = calc::parseNumber(m_form->Text5->text().toStdString(), m_symbols);
+        QVERIFY2(shown, qPrintable(m_form->Text5->text()));
+        QCOMPARE(m_form->Text5->text(), localNumber(QString::number(expected, 'f', 3), m_symbols));
         QVERIFY(std::abs(m_form->Taxa - expected) < 1e-6);
-        QVERIFY(std::abs(m_form->Taxa - shown) > 1e-4);
+        QVERIFY(std::abs(m_form->Taxa - *shown) > 1e-4);
     }
 
     void checkBoxAloneChangesNothing()
@@ -1003,14 +1036,13 @@ private slots:
         m_form->Check1->setChecked(checked);
         bool releasedWhileOpen = true;
         bool modal = false;
-        const bool seen = withModalAbout([&] { m_form->mnuAbout->trigger(); },
-                                         [&](About& about) {
-                                             releasedWhileOpen = !topmost(*m_form);
-                                             modal = about.isModal() &&
-                                                     about.windowModality() == Qt::ApplicationModal;
-                                             QTest::mouseClick(about.Command1, Qt::LeftButton);
-                                         });
-        QVERIFY(seen);
+        const AboutRun run = withModalAbout([&] { m_form->mnuAbout->trigger(); }, [&](About& about) {
+            releasedWhileOpen = !topmost(*m_form);
+            modal = about.isModal() && about.windowModality() == Qt::ApplicationModal;
+            QTest::mouseClick(about.Command1, Qt::LeftButton);
+        });
+        QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
+        QVERIFY(run.seen);
         QVERIFY(releasedWhileOpen);
         QVERIFY(modal);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
@@ -1024,8 +1056,9 @@ private slots:
     void aboutClosedByItsTitleBarLeavesTheWindowReleased()
     {
         QVERIFY(m_form->Check1->isChecked());
-        const bool seen = withModalAbout([&] { m_form->mnuAbout->trigger(); }, [](About& about) { about.close(); });
-        QVERIFY(seen);
+        const AboutRun run = withModalAbout([&] { m_form->mnuAbout->trigger(); }, [](About& about) { about.close(); });
+        QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
+        QVERIFY(run.seen);
         QVERIFY(!topmost(*m_form));
         verifySameWindow();
         QTest::mouseClick(m_form->Command7, Qt::LeftButton);
@@ -1036,11 +1069,12 @@ private slots:
     {
         QList<QPointer<About>> opened;
         for (int i = 0; i < 2; ++i) {
-            const bool seen = withModalAbout([&] { m_form->mnuAbout->trigger(); }, [&](About& about) {
+            const AboutRun run = withModalAbout([&] { m_form->mnuAbout->trigger(); }, [&](About& about) {
                 opened.append(&about);
                 about.Command1->click();
             });
-            QVERIFY(seen);
+            QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
+            QVERIFY(run.seen);
         }
         QCOMPARE(opened.size(), 2);
         // Each was destroyed when its command returned.
@@ -1054,24 +1088,27 @@ private slots:
         // Clicks go through the window system, where modality applies.
         const QPoint onCommand4 = m_form->Command4->mapTo(m_form.get(), m_form->Command4->rect().center());
         bool blocked = false;
-        const bool seen = withModalAbout([&] { m_form->mnuAbout->trigger(); }, [&](About& about) {
+        const AboutRun run = withModalAbout([&] { m_form->mnuAbout->trigger(); }, [&](About& about) {
             blocked = QApplication::activeModalWidget() == &about && about.parentWidget() == nullptr;
             QTest::mouseClick(m_form->windowHandle(), Qt::LeftButton, {}, onCommand4);
             about.Command1->click();
         });
-        QVERIFY(seen);
+        QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
+        QVERIFY(run.seen);
         QVERIFY(blocked);
         QCOMPARE(m_form->Text4->text(), QString());
         // The same click once About has gone does calculate.
         QTest::mouseClick(m_form->windowHandle(), Qt::LeftButton, {}, onCommand4);
-        QCOMPARE(m_form->Text4->text(), QStringLiteral("888.49"));
+        QCOMPARE(m_form->Text4->text(), localNumber(QStringLiteral("888.49"), m_symbols));
     }
 };
 
 int main(int argc, char* argv[])
 {
-    // The number texts of these tests are those of the C locale.
-    qputenv("LC_ALL", "C");
+    // Started by hand without regional settings of its own, the run uses
+    // those of the C locale.
+    if (qEnvironmentVariableIsEmpty("LC_ALL"))
+        qputenv("LC_ALL", "C");
     QApplication app(argc, argv);
     TestForm1 test;
     QTEST_SET_MAIN_SOURCE_PATH

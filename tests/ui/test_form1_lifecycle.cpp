@@ -17,21 +17,6 @@ namespace {
 
 // The watchdog's exit code: the program did not end by itself.
 constexpr int kStuck = 99;
-// The exit code of a step that found the program in the wrong state: the
-// event loop ends at once, so the test fails now rather than at the
-// watchdog (a QVERIFY in a queued step would only leave the step).
-constexpr int kStepFailed = 98;
-
-// Inside a queued step: when `condition` does not hold, says why and ends
-// the event loop with kStepFailed. Returns `condition`.
-bool stepCheck(bool condition, const char* what)
-{
-    if (!condition) {
-        qWarning("step failed: %s", what);
-        QCoreApplication::exit(kStepFailed);
-    }
-    return condition;
-}
 
 // Runs the application's event loop with `start` queued as its first step,
 // until the program ends by itself or a bounded wait runs out.
@@ -114,10 +99,16 @@ private slots:
             QTimer::singleShot(50, qApp, [&] {
                 runningAfterMainClosed = true;
                 lastClosedWhileConversionOpen = int(lastClosed.count());
+                if (!stepCheck(conversion, "the conversion window outlives the main window"))
+                    return;
                 // Its paste buttons still reach the closed main window.
                 form.Taxa = 4.5;
-                conversion->findChild<QPushButton*>(QStringLiteral("Command5"))->click();
-                fetched = conversion->findChild<QLineEdit*>(QStringLiteral("Text2"))->text();
+                auto* paste = conversion->findChild<QPushButton*>(QStringLiteral("Command5"));
+                auto* monthly = conversion->findChild<QLineEdit*>(QStringLiteral("Text2"));
+                if (!stepCheck(paste && monthly, "the conversion window has Command5 and Text2"))
+                    return;
+                paste->click();
+                fetched = monthly->text();
                 conversion->close();
             });
         });
@@ -137,6 +128,8 @@ private slots:
         bool mainStillOpen = false;
         const int code = runProgram([&] {
             form.mnuIRXPeriod->trigger();
+            if (!stepCheck(form.conversionWindow(), "the conversion window is open"))
+                return;
             form.conversionWindow()->close();
             QTimer::singleShot(50, qApp, [&] {
                 mainStillOpen = form.isVisible();

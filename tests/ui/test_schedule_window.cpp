@@ -139,19 +139,28 @@ QStringList columnTitles(const QTableView& table)
     return titles;
 }
 
-// What a message box said before it was closed, or nothing.
-QString closeMessageBox(const std::function<void()>& action)
+// What the message box that `action` may open said before it was closed.
+struct BoxRun {
+    QString message;
+    // Another modal window, a second box, or the box left open: why the run
+    // went wrong.
+    QString failure;
+};
+
+BoxRun closeMessageBox(const std::function<void()>& action)
 {
-    QString text;
-    runWithModal(action, [&](QWidget* modal) {
+    BoxRun run;
+    bool seen = false;
+    run.failure = runWithModal(action, [&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
-        if (!box)
+        if (!box || seen)
             return false;
-        text = box->text();
+        seen = true;
+        run.message = box->text();
         box->accept();
         return true;
     });
-    return text;
+    return run;
 }
 
 // The WCAG contrast ratio of two colours.
@@ -505,7 +514,9 @@ private slots:
         ScheduleWindow window;
         window.setPathChooser([&](const QString&, const QString&, const QString&) { return path; });
         window.showFields(loanFields());
-        const QString message = closeMessageBox([&] { (pdf ? window.pdfButton : window.csvButton)->click(); });
+        const BoxRun box = closeMessageBox([&] { (pdf ? window.pdfButton : window.csvButton)->click(); });
+        QVERIFY2(box.failure.isEmpty(), qPrintable(box.failure));
+        const QString& message = box.message;
         QVERIFY2(message.contains(QStringLiteral("could not be saved")), qPrintable(message));
         QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
         // Nothing at all is left behind: no file, no temporary file.
@@ -524,10 +535,12 @@ private slots:
             return QString();
         });
         window.showFields(loanFields());
-        const QString message = closeMessageBox([&] {
+        const BoxRun box = closeMessageBox([&] {
             window.csvButton->click();
             window.pdfButton->click();
         });
+        QVERIFY2(box.failure.isEmpty(), qPrintable(box.failure));
+        const QString& message = box.message;
         QCOMPARE(asked, 2);
         QVERIFY(message.isEmpty());
     }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "calc/number_symbols.h"
+
 #include <QApplication>
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QLatin1String>
 #include <QPointer>
@@ -11,6 +14,7 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <optional>
 
 // Whether a window is kept above the others: the flag of its native window,
 // which is where the stay-on-top state lives.
@@ -31,31 +35,90 @@ inline void installQuietOffscreen()
     });
 }
 
+// The number symbols of the regional settings a test run was registered
+// with (LC_ALL), written out here as the regional conventions rather than
+// asked of Qt: a run under a decimal comma then fails when the program reads
+// the settings wrongly, instead of expecting whatever it read. Empty for
+// settings this table does not know.
+inline std::optional<calc::NumberSymbols> registeredNumberSymbols()
+{
+    const QByteArray name = qgetenv("LC_ALL").split('.').value(0);
+    if (name == "C" || name == "POSIX" || name == "en_US")
+        return calc::NumberSymbols{".", ","};
+    if (name == "pt_BR" || name == "de_DE")
+        return calc::NumberSymbols{",", "."};
+    return std::nullopt;
+}
+
+// A number text written with a point as decimal and commas as grouping,
+// in the given symbols: "1,234.5" is "1.234,5" under a decimal comma.
+inline QString localNumber(const QString& text, const calc::NumberSymbols& symbols)
+{
+    const QString decimal = QString::fromStdString(symbols.decimal);
+    const QString grouping = QString::fromStdString(symbols.grouping);
+    QString local;
+    for (const QChar c : text)
+        local += c == QLatin1Char('.') ? decimal : c == QLatin1Char(',') ? grouping : QString(c);
+    return local;
+}
+
+// The exit code of a queued step that found the program in the wrong state.
+constexpr int kStepFailed = 98;
+
+// A check inside a queued step (a timer's lambda run by the event loop):
+// QVERIFY there would only leave the lambda, and the loop would run on
+// until a watchdog ended it. When `condition` does not hold, this says why
+// and ends the event loop at once with kStepFailed. Returns `condition`.
+inline bool stepCheck(bool condition, const char* what)
+{
+    if (!condition) {
+        qWarning("step failed: %s", what);
+        QCoreApplication::exit(kStepFailed);
+    }
+    return condition;
+}
+
 // Runs `action`, which may open a modal window and return only once it is
 // closed. Meanwhile the active modal window is offered every 10 ms to
 // `handle`, once each, which returns true when it has dealt with the window
-// (and closed it or left it to close). A modal window that `handle` declines
-// or leaves open is closed after 3 s, so that no test can hang on it.
-inline void runWithModal(const std::function<void()>& action, const std::function<bool(QWidget*)>& handle)
+// and closed it. A modal window that `handle` declines, or leaves open, is
+// one the test did not expect: it is closed at once, and so is every later
+// one, and the first such window is returned as the failure (empty when
+// there was none). A window that refuses to close is asked again every 3 s.
+[[nodiscard]] inline QString runWithModal(const std::function<void()>& action,
+                                          const std::function<bool(QWidget*)>& handle)
 {
     QPointer<QWidget> handled;
+    QString failure;
     QTimer poll;
     poll.setInterval(10);
     QElapsedTimer clock;
     clock.start();
+    const auto describe = [](QWidget* modal) {
+        return QStringLiteral("%1 \"%2\"").arg(QLatin1String(modal->metaObject()->className()), modal->windowTitle());
+    };
     QObject::connect(&poll, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) {
-            clock.restart();
-        } else if (modal != handled && handle(modal)) {
-            handled = modal;
-            clock.restart();
-        } else if (clock.elapsed() > 3000) {
-            modal->close();
-            clock.restart();
+        if (!modal)
+            return;
+        if (failure.isEmpty()) {
+            if (modal != handled && handle(modal)) {
+                handled = modal;
+                return;
+            }
+            failure = modal == handled
+                          ? QStringLiteral("the modal window %1 stayed open after it was dealt with").arg(describe(modal))
+                          : QStringLiteral("an unexpected modal window %1 opened").arg(describe(modal));
+        } else if (modal == handled && clock.elapsed() < 3000) {
+            return;
         }
+        // Closing it ends the nested event loop that `action` waits in.
+        handled = modal;
+        clock.restart();
+        modal->close();
     });
     poll.start();
     action();
     poll.stop();
+    return failure;
 }
