@@ -130,6 +130,7 @@ private:
 
     std::unique_ptr<Form1> m_form;
     calc::NumberSymbols m_symbols;
+    UnexpectedModalGuard m_modalGuard;
 };
 
 void TestConversao::initTestCase()
@@ -151,6 +152,7 @@ void TestConversao::initTestCase()
 
 void TestConversao::init()
 {
+    m_modalGuard.take();
     m_form = std::make_unique<Form1>();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
@@ -164,6 +166,8 @@ void TestConversao::cleanup()
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (qobject_cast<Conversao*>(widget))
             delete widget;
+    const QString unexpected = m_modalGuard.take();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
 }
 
 Conversao* TestConversao::onlyConversionWindow() const

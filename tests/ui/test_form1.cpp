@@ -111,6 +111,7 @@ private:
     calc::NumberSymbols m_symbols;
     QString m_originalStyleName;
     QPalette m_originalPalette;
+    UnexpectedModalGuard m_modalGuard;
 
     QList<QLineEdit*> fields() const
     {
@@ -173,6 +174,7 @@ private slots:
 
     void init()
     {
+        m_modalGuard.take();
         m_beeps = 0;
         m_messageAtBeep.clear();
         m_yellowAtBeep.clear();
@@ -192,6 +194,8 @@ private slots:
     void cleanup()
     {
         m_form.reset();
+        const QString unexpected = m_modalGuard.take();
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
     }
 
     // --- the window and its controls ---

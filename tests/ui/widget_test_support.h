@@ -78,6 +78,13 @@ inline bool stepCheck(bool condition, const char* what)
     return condition;
 }
 
+// How many runWithModal() calls are waiting for modal windows right now.
+inline int& modalWaits()
+{
+    static int waits = 0;
+    return waits;
+}
+
 // Runs `action`, which may open a modal window and return only once it is
 // closed. Meanwhile the active modal window is offered every 10 ms to
 // `handle`, once each, which returns true when it has dealt with the window
@@ -118,7 +125,43 @@ inline bool stepCheck(bool condition, const char* what)
         modal->close();
     });
     poll.start();
+    ++modalWaits();
     action();
+    --modalWaits();
     poll.stop();
     return failure;
 }
+
+// Closes a modal window that opens while no runWithModal() waits for one:
+// nothing else would close it, and the test would hang in its event loop
+// until the test runner's own time limit. The first such window is kept as
+// the failure, for the test's cleanup to report.
+class UnexpectedModalGuard {
+public:
+    UnexpectedModalGuard()
+    {
+        m_poll.setInterval(20);
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modalWaits() > 0)
+                return;
+            if (m_failure.isEmpty())
+                m_failure = QStringLiteral("a modal window %1 \"%2\" opened where none was expected")
+                                .arg(QLatin1String(modal->metaObject()->className()), modal->windowTitle());
+            modal->close();
+        });
+        m_poll.start();
+    }
+
+    // The failure seen since the last call, empty when there was none.
+    QString take()
+    {
+        QString failure;
+        failure.swap(m_failure);
+        return failure;
+    }
+
+private:
+    QTimer m_poll;
+    QString m_failure;
+};
