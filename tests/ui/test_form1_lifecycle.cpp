@@ -95,8 +95,9 @@ private slots:
                 return;
             form.close();
             // Had closing the main window ended the program, its quit
-            // would come before this step.
-            QTimer::singleShot(50, qApp, [&] {
+            // would come before this step. The step belongs to the form, so
+            // that it dies with this test rather than run in the next one.
+            QTimer::singleShot(50, &form, [&] {
                 runningAfterMainClosed = true;
                 lastClosedWhileConversionOpen = int(lastClosed.count());
                 if (!stepCheck(conversion, "the conversion window outlives the main window"))
@@ -131,7 +132,7 @@ private slots:
             if (!stepCheck(form.conversionWindow(), "the conversion window is open"))
                 return;
             form.conversionWindow()->close();
-            QTimer::singleShot(50, qApp, [&] {
+            QTimer::singleShot(50, &form, [&] {
                 mainStillOpen = form.isVisible();
                 form.close();
             });
