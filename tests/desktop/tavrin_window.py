@@ -10,6 +10,7 @@ X properties and pixels only, like a screen reader and a user would.
 """
 
 import os
+import time
 from collections import Counter
 
 from session import (DEFAULT_TIMEOUT, ROLE_CHECK_BOX, ROLE_MENU_ITEM,
@@ -29,6 +30,12 @@ YELLOW = (255, 255, 0)
 INCONSISTENT_DATA = "Inconsistent Data. Search allowed profiles in the manual"
 INVALID_INPUT = "Invalid Character in a data field"
 IMPOSSIBLE_AMORTIZATION = "Impossible Amortization"
+
+# A stay-on-top state counts as steady once this many reads in a row, READ_GAP
+# seconds apart, have shown it: a request still on its way to the window
+# manager, or a state that comes and goes, does not.
+STEADY_READS = 8
+READ_GAP = 0.05
 
 
 def start_tavrin(session, program, env=None, timeout=STARTUP_TIMEOUT):
@@ -141,3 +148,31 @@ class MainWindow:
 
     def is_on_top(self):
         return "ABOVE" in self.session.net_wm_state(self.window_id)
+
+    def wait_for_steady_on_top(self, expected, after, timeout=DEFAULT_TIMEOUT):
+        """Waits until _NET_WM_STATE_ABOVE has been `expected` for
+        STEADY_READS reads in a row."""
+        reads = []
+
+        def steady():
+            reads.append(self.is_on_top())
+            return len(reads) >= STEADY_READS and \
+                all(state == expected for state in reads[-STEADY_READS:])
+
+        state = "on top" if expected else "an ordinary window"
+        poll(steady, timeout=timeout, interval=READ_GAP,
+             what=lambda: f"the main window to be steadily {state} after "
+                          f"{after} (last reads, oldest first: "
+                          f"{reads[-2 * STEADY_READS:]})")
+
+    def expect_on_top_unchanged(self, expected, after):
+        """_NET_WM_STATE_ABOVE is `expected` on each of STEADY_READS reads in
+        a row, from the first: the state did not change, not even for a
+        moment."""
+        for read in range(STEADY_READS):
+            if self.is_on_top() != expected:
+                state = "on top" if expected else "an ordinary window"
+                raise AssertionError(
+                    f"the main window stopped being {state} after {after} "
+                    f"(read {read + 1} of {STEADY_READS})")
+            time.sleep(READ_GAP)

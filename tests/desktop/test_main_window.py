@@ -46,7 +46,7 @@ class MainWindowTest(unittest.TestCase):
         self.assertEqual(DESKTOP.window_title(self.window.window_id), TITLE)
         # A screen reader announces the same title (find fails otherwise).
         self.app.find(ROLE_FRAME, TITLE)
-        poll(self.window.is_on_top, what="_NET_WM_STATE_ABOVE after start")
+        self.window.wait_for_steady_on_top(True, "start")
         self.assertTrue(has_state(self.window.always_on_top(), "checked"),
                         "'Always on Top' starts ticked")
         poll(lambda: has_state(self.window.field("Present Value"), "focused"),
@@ -90,25 +90,25 @@ class MainWindowTest(unittest.TestCase):
 
     def test_always_on_top_takes_effect_at_the_next_calculation(self):
         window_id = self.window.window_id
-        poll(self.window.is_on_top, what="_NET_WM_STATE_ABOVE after start")
+        self.window.wait_for_steady_on_top(True, "start")
         self.window.fill({"Present Value": "10000", "Number of Periods": "12",
                           "Interest Rate": "1"})
 
         self.window.set_always_on_top(False)
         # Clearing the box alone changes nothing yet.
-        self.assertTrue(self.window.is_on_top())
+        self.window.expect_on_top_unchanged(True, "clearing 'Always on Top'")
         self.window.solve("Installment")
-        poll(lambda: not self.window.is_on_top(),
-             what="_NET_WM_STATE_ABOVE to go after a calculation")
+        self.window.wait_for_steady_on_top(
+            False, "a calculation with 'Always on Top' cleared")
         self.assertEqual(self.window.window_id, window_id,
                          "the window keeps its identity")
         self.window.wait_for_text("Installment", "888.49")
 
         self.window.set_always_on_top(True)
-        self.assertFalse(self.window.is_on_top())
+        self.window.expect_on_top_unchanged(False, "ticking 'Always on Top'")
         self.window.solve("Installment")
-        poll(self.window.is_on_top,
-             what="_NET_WM_STATE_ABOVE to come back after a calculation")
+        self.window.wait_for_steady_on_top(
+            True, "a calculation with 'Always on Top' ticked")
         self.assertEqual(self.window.window_id, window_id)
 
     def test_file_exit_ends_the_program_with_status_zero(self):
