@@ -234,15 +234,15 @@ private slots:
         QCOMPARE(conversion->windowTitle(), QStringLiteral("Taxas de Juros por Período"));
         QCOMPARE(conversion->Command3->text(), QStringLiteral("Calcular"));
         QString shown;
-        runWithModal([&] { conversion->Command3->click(); },
-                     [&](QWidget* modal) {
-                         auto* box = qobject_cast<QMessageBox*>(modal);
-                         if (!box)
-                             return false;
-                         shown = box->text();
-                         box->accept();
-                         return true;
-                     });
+        const QString failure = runWithModal([&] { conversion->Command3->click(); }, [&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box)
+                return false;
+            shown = box->text();
+            box->accept();
+            return true;
+        });
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
         QCOMPARE(shown, QStringLiteral("Somente uma das caixas deve conter uma taxa"));
     }
 
@@ -267,15 +267,15 @@ private slots:
         Conversao* conversion = form->conversionWindow();
         QVERIFY(conversion);
         QString shown;
-        runWithModal([&] { conversion->Command3->click(); },
-                     [&](QWidget* modal) {
-                         auto* box = qobject_cast<QMessageBox*>(modal);
-                         if (!box)
-                             return false;
-                         shown = box->text();
-                         box->accept();
-                         return true;
-                     });
+        const QString failure = runWithModal([&] { conversion->Command3->click(); }, [&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box)
+                return false;
+            shown = box->text();
+            box->accept();
+            return true;
+        });
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
         QCOMPARE(shown, message);
     }
 
