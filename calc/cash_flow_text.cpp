@@ -39,6 +39,15 @@ bool holdsDigit(std::string_view text)
 
 } // namespace
 
+FlowTextProblem parseFlowCount(std::string_view text, std::int64_t& count)
+{
+    std::int64_t read = 0;
+    const FlowTextProblem problem = parseCount(text, read);
+    if (problem == FlowTextProblem::None)
+        count = read;
+    return problem;
+}
+
 FlowToken parseFlowToken(std::string_view token, const NumberSymbols& symbols)
 {
     FlowToken out;

@@ -5,6 +5,7 @@
 #include "calc/number_symbols.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,10 @@ struct FlowToken {
 // plain digits), such as "-10000", "1500x8" or "1,500.50x12". The amount is
 // read by parseNumber() with `symbols`.
 FlowToken parseFlowToken(std::string_view token, const NumberSymbols& symbols);
+
+// A count of a flow as typed on its own: plain digits, at least 1 and no
+// more periods than a register holds. `count` is set only on None.
+FlowTextProblem parseFlowCount(std::string_view text, std::int64_t& count);
 
 struct FlowTokens {
     FlowTextProblem problem = FlowTextProblem::None;

@@ -89,6 +89,8 @@ private slots:
     void convertsToAnEffectiveYearlyRate();
     void readsFlowTokens_data();
     void readsFlowTokens();
+    void readsACountOnItsOwn_data();
+    void readsACountOnItsOwn();
     void namesTheBadTokenOfAList_data();
     void namesTheBadTokenOfAList();
     void writesCsv_data();
@@ -465,6 +467,37 @@ void TestCashFlow::readsFlowTokens()
         QCOMPARE(out.flow.amount, amount);
         QCOMPARE(qint64(out.flow.count), count);
     }
+}
+
+void TestCashFlow::readsACountOnItsOwn_data()
+{
+    QTest::addColumn<std::string>("text");
+    QTest::addColumn<FlowTextProblem>("problem");
+    QTest::addColumn<qint64>("count");
+
+    using P = FlowTextProblem;
+    QTest::newRow("one") << std::string("1") << P::None << qint64(1);
+    QTest::newRow("blanks around") << std::string(" 360\t") << P::None << qint64(360);
+    QTest::newRow("the whole register") << std::string("100001") << P::None << qint64(100001);
+    QTest::newRow("empty") << std::string("") << P::BadCount << qint64(7);
+    QTest::newRow("zero") << std::string("0") << P::BadCount << qint64(7);
+    QTest::newRow("sign") << std::string("+2") << P::BadCount << qint64(7);
+    QTest::newRow("grouped") << std::string("1,000") << P::BadCount << qint64(7);
+    QTest::newRow("decimal") << std::string("2.0") << P::BadCount << qint64(7);
+    QTest::newRow("one period too many") << std::string("100002") << P::TooManyPeriods << qint64(7);
+    QTest::newRow("beyond 64 bits") << std::string("99999999999999999999") << P::TooManyPeriods << qint64(7);
+}
+
+void TestCashFlow::readsACountOnItsOwn()
+{
+    QFETCH(std::string, text);
+    QFETCH(FlowTextProblem, problem);
+    QFETCH(qint64, count);
+
+    // A refused count leaves the caller's value as it was.
+    std::int64_t out = 7;
+    QCOMPARE(calc::parseFlowCount(text, out), problem);
+    QCOMPARE(qint64(out), count);
 }
 
 void TestCashFlow::namesTheBadTokenOfAList_data()

@@ -1,0 +1,592 @@
+#include "ui/cash_flows/cash_flows_window.h"
+
+#include "calc/cash_flow_text.h"
+#include "calc/number_text.h"
+#include "calc/schedule.h"
+#include "ui/cash_flows/cash_flow_model.h"
+#include "ui/cash_flows/npv_chart.h"
+#include "ui/controls.h"
+#include "ui/number_symbols_qt.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+
+namespace {
+
+QString translated(const calc::Message& message)
+{
+    return QCoreApplication::translate(message.context, message.source);
+}
+
+QString percentText(double percent, const calc::NumberSymbols& symbols)
+{
+    return QString::fromStdString(calc::formatCountOrRate(percent, symbols)) + QStringLiteral(" %");
+}
+
+// A file larger than this is no register of 100,000 periods.
+constexpr qint64 kLargestCsv = 64 * 1024 * 1024;
+
+// Edits are gathered for this long before the internal rates are sought
+// again: a long register takes a noticeable moment.
+constexpr int kPauseMs = 120;
+
+QLabel* makeValue(QWidget* parent, const char* name, const QString& accessibleName)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setAccessibleName(accessibleName);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+QPushButton* makeCommand(QWidget* parent, const char* name, const QString& caption, const QString& accessibleName)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAccessibleName(accessibleName);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+CashFlowsWindow::CashFlowsWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window), m_symbols(systemNumberSymbols())
+{
+    setObjectName(QStringLiteral("CashFlowsWindow"));
+    setWindowTitle(tr("Cash Flows"));
+    m_model = new CashFlowModel(m_symbols, this);
+    buildControls();
+
+    m_pause.setSingleShot(true);
+    m_pause.setInterval(kPauseMs);
+    connect(&m_pause, &QTimer::timeout, this, &CashFlowsWindow::refresh);
+    connect(m_model, &CashFlowModel::flowsChanged, this, [this] {
+        // Until the pause is over the results belong to the old flows:
+        // blank them rather than show them beside new figures.
+        clearResults();
+        m_flows.reset();
+        m_rates = {};
+        m_pause.start();
+    });
+    connect(rateField, &QLineEdit::textChanged, this, &CashFlowsWindow::showValues);
+    connect(irrList, &QListWidget::currentRowChanged, this, [this] {
+        showYearlyRate();
+        sendButton->setEnabled(selectedRate().has_value());
+    });
+    connect(periodsPerYearBox, &QComboBox::currentIndexChanged, this, &CashFlowsWindow::showYearlyRate);
+    connect(insertButton, &QPushButton::clicked, this, &CashFlowsWindow::insertRow);
+    connect(deleteButton, &QPushButton::clicked, this, &CashFlowsWindow::deleteRows);
+    connect(upButton, &QPushButton::clicked, this, &CashFlowsWindow::moveRowsUp);
+    connect(downButton, &QPushButton::clicked, this, &CashFlowsWindow::moveRowsDown);
+    connect(pasteButton, &QPushButton::clicked, this, &CashFlowsWindow::paste);
+    connect(openButton, &QPushButton::clicked, this, &CashFlowsWindow::openCsv);
+    connect(saveButton, &QPushButton::clicked, this, &CashFlowsWindow::saveCsv);
+    connect(takeButton, &QPushButton::clicked, this, &CashFlowsWindow::rateWanted);
+    connect(sendButton, &QPushButton::clicked, this, &CashFlowsWindow::sendRate);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+
+    refresh();
+    table->setFocus();
+    table->setCurrentIndex(m_model->index(0, CashFlowModel::AmountColumn));
+}
+
+CashFlowsWindow::~CashFlowsWindow() = default;
+
+void CashFlowsWindow::buildControls()
+{
+    auto* flowsLabel = new QLabel(tr("&Flows:"), this);
+    table = new QTableView(this);
+    table->setObjectName(QStringLiteral("flowTable"));
+    table->setAccessibleName(tr("Flows"));
+    table->setModel(m_model);
+    table->setSelectionBehavior(QAbstractItemView::SelectItems);
+    table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                           QAbstractItemView::AnyKeyPressed);
+    table->setTabKeyNavigation(false);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    flowsLabel->setBuddy(table);
+
+    // Keys of the table alone, so that they act only while it has the
+    // focus and leave a cell being edited, and the main window, alone.
+    const auto tableKey = [this](const QKeySequence& keys, void (CashFlowsWindow::*command)()) {
+        auto* action = new QAction(table);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        connect(action, &QAction::triggered, this, command);
+        table->addAction(action);
+    };
+    tableKey(QKeySequence(Qt::Key_Insert), &CashFlowsWindow::insertRow);
+    tableKey(QKeySequence(Qt::Key_Delete), &CashFlowsWindow::deleteRows);
+    tableKey(QKeySequence(Qt::CTRL | Qt::Key_Up), &CashFlowsWindow::moveRowsUp);
+    tableKey(QKeySequence(Qt::CTRL | Qt::Key_Down), &CashFlowsWindow::moveRowsDown);
+    tableKey(QKeySequence::Paste, &CashFlowsWindow::paste);
+
+    insertButton = makeCommand(this, "insertButton", tr("&Insert Row"), tr("Insert Row"));
+    insertButton->setToolTip(tr("Inserts an empty row above the current one (Insert in the table)."));
+    deleteButton = makeCommand(this, "deleteButton", tr("&Delete Rows"), tr("Delete Rows"));
+    deleteButton->setToolTip(tr("Deletes the selected rows (Delete in the table)."));
+    upButton = makeCommand(this, "upButton", tr("Move &Up"), tr("Move Up"));
+    upButton->setToolTip(tr("Moves the selected rows up (Ctrl+Up in the table)."));
+    downButton = makeCommand(this, "downButton", tr("Move Dow&n"), tr("Move Down"));
+    downButton->setToolTip(tr("Moves the selected rows down (Ctrl+Down in the table)."));
+    pasteButton = makeCommand(this, "pasteButton", tr("&Paste"), tr("Paste"));
+    pasteButton->setToolTip(tr("Inserts a column of amounts, or columns of amounts and counts, copied from a "
+                               "spreadsheet (Ctrl+V in the table)."));
+    openButton = makeCommand(this, "openButton", tr("&Open CSV..."), tr("Open CSV"));
+    saveButton = makeCommand(this, "saveButton", tr("&Save CSV..."), tr("Save CSV"));
+
+    messageLabel = new QLabel(this);
+    messageLabel->setObjectName(QStringLiteral("messageLabel"));
+    messageLabel->setAccessibleName(tr("Message"));
+    messageLabel->setWordWrap(true);
+
+    auto* rateLabel = new QLabel(tr("&Rate per period (%):"), this);
+    rateField = new QLineEdit(this);
+    rateField->setObjectName(QStringLiteral("rateField"));
+    rateField->setAccessibleName(tr("Rate per period"));
+    rateField->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    paintField(rateField, Qt::white);
+    rateLabel->setBuddy(rateField);
+    takeButton = makeCommand(this, "takeButton", tr("&Take Main Rate"), tr("Take Main Rate"));
+    takeButton->setToolTip(tr("Takes the main window's interest rate into the rate field."));
+
+    auto* npvLabel = new QLabel(tr("Net present value:"), this);
+    npvValue = makeValue(this, "npvValue", tr("Net present value"));
+    auto* nfvLabel = new QLabel(tr("Net future value:"), this);
+    nfvValue = makeValue(this, "nfvValue", tr("Net future value"));
+
+    auto* irrLabel = new QLabel(tr("Internal rates of r&eturn per period:"), this);
+    irrList = new QListWidget(this);
+    irrList->setObjectName(QStringLiteral("irrList"));
+    irrList->setAccessibleName(tr("Internal rates of return"));
+    irrList->setSelectionMode(QAbstractItemView::SingleSelection);
+    irrLabel->setBuddy(irrList);
+    const QFontMetrics metrics(font());
+    irrList->setMinimumHeight(metrics.height() * 4);
+    irrStatement = new QLabel(this);
+    irrStatement->setObjectName(QStringLiteral("irrStatement"));
+    irrStatement->setAccessibleName(tr("Internal rates of return statement"));
+    irrStatement->setWordWrap(true);
+    sendButton = makeCommand(this, "sendButton", tr("Send IRR to &Main Window"), tr("Send IRR to Main Window"));
+    sendButton->setToolTip(tr("Writes the selected internal rate into the main window's Interest Rate field."));
+
+    auto* periodsLabel = new QLabel(tr("Periods per &year:"), this);
+    periodsPerYearBox = new QComboBox(this);
+    periodsPerYearBox->setObjectName(QStringLiteral("periodsPerYearBox"));
+    periodsPerYearBox->setAccessibleName(tr("Periods per year"));
+    for (const int m : calc::kPeriodsPerYearChoices)
+        periodsPerYearBox->addItem(QString::number(m), m);
+    periodsPerYearBox->setCurrentIndex(periodsPerYearBox->findData(12));
+    periodsLabel->setBuddy(periodsPerYearBox);
+    auto* yearlyLabel = new QLabel(tr("Effective yearly rate of the IRR:"), this);
+    yearlyValue = makeValue(this, "yearlyValue", tr("Effective yearly rate of the IRR"));
+
+    chart = new NpvChart(this);
+    closeButton = makeCommand(this, "closeButton", tr("&Close"), tr("Close"));
+
+    auto* rows = new QGridLayout;
+    rows->addWidget(insertButton, 0, 0);
+    rows->addWidget(deleteButton, 0, 1);
+    rows->addWidget(upButton, 0, 2);
+    rows->addWidget(downButton, 0, 3);
+    rows->addWidget(pasteButton, 1, 0);
+    rows->addWidget(openButton, 1, 1);
+    rows->addWidget(saveButton, 1, 2);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(flowsLabel);
+    left->addWidget(table, 1);
+    left->addLayout(rows);
+    left->addWidget(messageLabel);
+
+    auto* results = new QGridLayout;
+    int r = 0;
+    results->addWidget(rateLabel, r, 0);
+    results->addWidget(rateField, r++, 1);
+    results->addWidget(takeButton, r++, 1);
+    results->addWidget(npvLabel, r, 0);
+    results->addWidget(npvValue, r++, 1);
+    results->addWidget(nfvLabel, r, 0);
+    results->addWidget(nfvValue, r++, 1);
+    results->addWidget(irrLabel, r++, 0, 1, 2);
+    results->addWidget(irrList, r++, 0, 1, 2);
+    results->addWidget(irrStatement, r++, 0, 1, 2);
+    results->addWidget(sendButton, r++, 0, 1, 2);
+    results->addWidget(periodsLabel, r, 0);
+    results->addWidget(periodsPerYearBox, r++, 1);
+    results->addWidget(yearlyLabel, r, 0);
+    results->addWidget(yearlyValue, r++, 1);
+    results->setRowStretch(r, 1);
+    results->setColumnStretch(1, 1);
+
+    auto* top = new QHBoxLayout;
+    top->addLayout(left, 3);
+    top->addLayout(results, 2);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    bottom->addWidget(closeButton);
+
+    auto* whole = new QVBoxLayout(this);
+    whole->addLayout(top, 3);
+    whole->addWidget(chart, 2);
+    whole->addLayout(bottom);
+
+    // Tab order: the register and its commands, then the rate and the
+    // results, then the chart's neighbours.
+    const std::vector<QWidget*> order{table,    insertButton, deleteButton, upButton,          downButton,
+                                      pasteButton, openButton, saveButton, rateField,         takeButton,
+                                      irrList,  sendButton,   periodsPerYearBox, closeButton};
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void CashFlowsWindow::insertRow()
+{
+    const int row = std::max(table->currentIndex().row(), 0);
+    m_model->insertRows(row, 1);
+    table->setCurrentIndex(m_model->index(row, CashFlowModel::AmountColumn));
+}
+
+namespace {
+
+// The rows touched by the selection, or the current row alone.
+std::vector<int> chosenRows(const QTableView& table)
+{
+    std::set<int> rows;
+    for (const QModelIndex& index : table.selectionModel()->selectedIndexes())
+        rows.insert(index.row());
+    if (rows.empty() && table.currentIndex().isValid())
+        rows.insert(table.currentIndex().row());
+    return {rows.begin(), rows.end()};
+}
+
+} // namespace
+
+void CashFlowsWindow::deleteRows()
+{
+    const std::vector<int> rows = chosenRows(*table);
+    if (rows.empty())
+        return;
+    // From the bottom up, so that the rows still to go keep their numbers.
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+        m_model->removeRows(*it, 1);
+    const int row = std::min(rows.front(), m_model->rowCount() - 1);
+    table->clearSelection();
+    table->setCurrentIndex(m_model->index(row, std::max(table->currentIndex().column(), 1)));
+}
+
+void CashFlowsWindow::moveRowsUp()
+{
+    const std::vector<int> rows = chosenRows(*table);
+    if (rows.empty() || rows.front() == 0)
+        return;
+    const int column = std::max(table->currentIndex().column(), 1);
+    // Rows apart from each other move together, each one up.
+    for (const int row : rows)
+        m_model->moveRows(QModelIndex(), row, 1, QModelIndex(), row - 1);
+    QItemSelection selection;
+    for (const int row : rows)
+        selection.select(m_model->index(row - 1, CashFlowModel::AmountColumn),
+                         m_model->index(row - 1, CashFlowModel::CountColumn));
+    table->selectionModel()->setCurrentIndex(m_model->index(rows.front() - 1, column), QItemSelectionModel::NoUpdate);
+    table->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+void CashFlowsWindow::moveRowsDown()
+{
+    const std::vector<int> rows = chosenRows(*table);
+    if (rows.empty() || rows.back() >= m_model->rowCount() - 1)
+        return;
+    const int column = std::max(table->currentIndex().column(), 1);
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+        m_model->moveRows(QModelIndex(), *it, 1, QModelIndex(), *it + 2);
+    QItemSelection selection;
+    for (const int row : rows)
+        selection.select(m_model->index(row + 1, CashFlowModel::AmountColumn),
+                         m_model->index(row + 1, CashFlowModel::CountColumn));
+    table->selectionModel()->setCurrentIndex(m_model->index(rows.front() + 1, column), QItemSelectionModel::NoUpdate);
+    table->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+bool CashFlowsWindow::pasteText(const QString& text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    // A spreadsheet ends what it copies with a line break.
+    while (!lines.isEmpty() && lines.back().trimmed().isEmpty())
+        lines.removeLast();
+    std::vector<std::pair<QString, QString>> cells;
+    for (int i = 0; i < lines.size(); ++i) {
+        QString line = lines[i];
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        const QStringList parts = line.split(QLatin1Char('\t'));
+        for (int c = 2; c < parts.size(); ++c) {
+            if (!parts[c].trimmed().isEmpty()) {
+                showMessage(tr("Line %1 of the pasted text has more than two cells: an amount and a count. "
+                               "Nothing was pasted.")
+                                .arg(i + 1));
+                return false;
+            }
+        }
+        cells.emplace_back(parts.value(0).trimmed(), parts.value(1).trimmed());
+    }
+    if (cells.empty())
+        return false;
+    const int row = std::max(table->currentIndex().row(), 0);
+    m_model->insertTexts(row, cells);
+    const int last = row + static_cast<int>(cells.size()) - 1;
+    table->setCurrentIndex(m_model->index(last, CashFlowModel::AmountColumn));
+    table->selectionModel()->select(
+        QItemSelection(m_model->index(row, CashFlowModel::AmountColumn), m_model->index(last, CashFlowModel::CountColumn)),
+        QItemSelectionModel::ClearAndSelect);
+    return true;
+}
+
+void CashFlowsWindow::paste()
+{
+    pasteText(QApplication::clipboard()->text());
+}
+
+void CashFlowsWindow::setPathChoosers(PathChooser open, PathChooser save)
+{
+    m_openChooser = std::move(open);
+    m_saveChooser = std::move(save);
+}
+
+QString CashFlowsWindow::choosePath(bool save, const QString& title, const QString& name, const QString& filter)
+{
+    if (const PathChooser& chooser = save ? m_saveChooser : m_openChooser)
+        return chooser(title, name, filter);
+    const QString folder = m_lastFolder.isEmpty() ? QDir::homePath() : m_lastFolder;
+    const QString path = save ? QFileDialog::getSaveFileName(this, title, QDir(folder).filePath(name), filter)
+                              : QFileDialog::getOpenFileName(this, title, folder, filter);
+    if (!path.isEmpty())
+        m_lastFolder = QFileInfo(path).absolutePath();
+    return path;
+}
+
+void CashFlowsWindow::openCsv()
+{
+    const QString path = choosePath(false, tr("Open CSV"), QString(), tr("CSV files (*.csv);;All files (*)"));
+    if (!path.isEmpty())
+        loadCsvFile(path);
+}
+
+void CashFlowsWindow::saveCsv()
+{
+    if (const CashFlowModel::BadCell bad = m_model->firstBadCell(); bad.row >= 0) {
+        showMessage(tr("The flows were not saved: %1").arg(CashFlowModel::describe(bad)));
+        return;
+    }
+    const QString path = choosePath(true, tr("Save CSV"), tr("flows.csv"), tr("CSV files (*.csv)"));
+    if (!path.isEmpty())
+        saveCsvFile(path);
+}
+
+bool CashFlowsWindow::loadCsvFile(const QString& path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        showMessage(tr("%1 could not be opened.\n%2").arg(shown, file.errorString()));
+        return false;
+    }
+    if (file.size() > kLargestCsv) {
+        showMessage(tr("%1 is too large to be a register of flows.").arg(shown));
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    const calc::FlowsCsv csv = calc::readFlowsCsv(std::string_view(bytes.constData(), bytes.size()), m_symbols);
+    if (csv.problem != calc::FlowTextProblem::None) {
+        QString where;
+        if (csv.row > 0)
+            where = tr("Row %1, cell %2: ").arg(csv.row).arg(csv.column);
+        showMessage(tr("%1 could not be read.\n%2%3").arg(shown, where, translated(calc::flowTextMessage(csv.problem))));
+        return false;
+    }
+    m_model->setFlows(csv.flows);
+    table->setCurrentIndex(m_model->index(0, CashFlowModel::AmountColumn));
+    refresh();
+    return true;
+}
+
+bool CashFlowsWindow::saveCsvFile(const QString& path)
+{
+    const std::optional<std::vector<calc::Flow>> flows = m_model->flows();
+    if (!flows)
+        return false;
+    const std::string text = calc::writeFlowsCsv(*flows, m_symbols);
+    const QString shown = QDir::toNativeSeparators(path);
+    // Written under a temporary name beside the file and renamed into place
+    // when complete: a failure leaves any older file as it was.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        showMessage(tr("The flows could not be saved as %1.\n%2").arg(shown, file.errorString()));
+        return false;
+    }
+    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        showMessage(tr("The flows could not be saved as %1.\n%2").arg(shown, reason));
+        return false;
+    }
+    if (!file.commit()) {
+        showMessage(tr("The flows could not be saved as %1.\n%2").arg(shown, file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+void CashFlowsWindow::takeRate(double percent)
+{
+    if (!std::isfinite(percent))
+        return;
+    rateField->setText(QString::fromStdString(calc::formatGeneral(percent, m_symbols)));
+}
+
+std::optional<double> CashFlowsWindow::selectedRate() const
+{
+    const int row = irrList->currentRow();
+    if (!m_flows || row < 0 || row >= static_cast<int>(m_rates.rates.size()))
+        return std::nullopt;
+    return m_rates.rates[static_cast<std::size_t>(row)].percent;
+}
+
+void CashFlowsWindow::sendRate()
+{
+    const std::optional<double> rate = selectedRate();
+    if (!rate)
+        return;
+    emit rateSent(QString::fromStdString(calc::formatGeneral(*rate, m_symbols)), *rate);
+}
+
+void CashFlowsWindow::refresh()
+{
+    m_pause.stop();
+    clearResults();
+    m_flows.reset();
+    m_rates = {};
+
+    if (const CashFlowModel::BadCell bad = m_model->firstBadCell(); bad.row >= 0) {
+        messageLabel->setText(CashFlowModel::describe(bad));
+        emit resultsShown();
+        return;
+    }
+    std::optional<std::vector<calc::Flow>> flows = m_model->flows();
+    if (!flows) {
+        // An empty register: nothing to say until something is typed.
+        messageLabel->clear();
+        emit resultsShown();
+        return;
+    }
+    if (const calc::FlowsProblem problem = calc::checkFlows(*flows); problem != calc::FlowsProblem::None) {
+        messageLabel->setText(translated(calc::flowsMessage(problem)));
+        emit resultsShown();
+        return;
+    }
+    messageLabel->clear();
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_rates = calc::internalRates(*flows);
+    m_flows = std::move(flows);
+    QApplication::restoreOverrideCursor();
+
+    for (const calc::InternalRate& rate : m_rates.rates) {
+        QString text = percentText(rate.percent, m_symbols);
+        if (rate.touches)
+            text += tr(" (touches zero)");
+        auto* item = new QListWidgetItem(text, irrList);
+        item->setToolTip(QString::fromStdString(calc::formatGeneral(rate.percent, m_symbols)) + QStringLiteral(" %"));
+    }
+    if (m_rates.status != calc::InternalRates::Status::One)
+        irrStatement->setText(translated(calc::internalRatesMessage(m_rates.status)));
+    if (m_rates.rates.size() == 1)
+        irrList->setCurrentRow(0);
+
+    std::optional<double> rate = calc::parseNumber(rateField->text().toStdString(), m_symbols);
+    chart->setFlows(*m_flows, m_rates.rates, rate, m_symbols);
+    showValues();
+    showYearlyRate();
+    sendButton->setEnabled(selectedRate().has_value());
+    emit resultsShown();
+}
+
+void CashFlowsWindow::showValues()
+{
+    npvValue->clear();
+    nfvValue->clear();
+    if (!m_flows || rateField->text().trimmed().isEmpty())
+        return;
+    const std::optional<double> rate = calc::parseNumber(rateField->text().toStdString(), m_symbols);
+    if (!rate) {
+        npvValue->setText(tr("The rate is not a number."));
+        return;
+    }
+    const auto show = [this](QLabel* label, const calc::FlowValue& value) {
+        if (value.status == calc::FlowValue::Status::Value)
+            label->setText(QString::fromStdString(calc::formatMoney(value.value, m_symbols)));
+        else
+            label->setText(translated(calc::flowValueMessage(value.status)));
+    };
+    show(npvValue, calc::netPresentValue(*m_flows, *rate));
+    show(nfvValue, calc::netFutureValue(*m_flows, *rate));
+}
+
+void CashFlowsWindow::showYearlyRate()
+{
+    yearlyValue->clear();
+    const std::optional<double> rate = selectedRate();
+    if (!rate)
+        return;
+    const std::optional<double> yearly = calc::effectiveYearlyRate(*rate, periodsPerYearBox->currentData().toInt());
+    yearlyValue->setText(yearly && std::isfinite(*yearly) ? percentText(*yearly, m_symbols)
+                                                          : translated(calc::rateBeyondRangeText()));
+}
+
+void CashFlowsWindow::clearResults()
+{
+    npvValue->clear();
+    nfvValue->clear();
+    irrList->clear();
+    irrStatement->clear();
+    yearlyValue->clear();
+    sendButton->setEnabled(false);
+    chart->clear();
+}
+
+void CashFlowsWindow::showMessage(const QString& text)
+{
+    // Held by a guarded pointer: should this window go while the box is up,
+    // the box goes with it and must not be deleted twice.
+    QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+    box->exec();
+    delete box.data();
+}

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "calc/cash_flow.h"
+#include "calc/number_symbols.h"
+
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class CashFlowModel;
+class NpvChart;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTableView;
+
+// Uneven cash flows: a register of amounts, each repeated a count of
+// periods, with its net present and future value at a rate, every internal
+// rate of return and a chart of the net present value against the rate.
+// Rates travel to and from the main window through rateWanted(), takeRate()
+// and rateSent(); the window itself knows nothing of the main window.
+class CashFlowsWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit CashFlowsWindow(QWidget* parent = nullptr);
+    ~CashFlowsWindow() override;
+
+    CashFlowModel* model() const { return m_model; }
+
+    // Row commands, on the table's current row or selected rows.
+    void insertRow();
+    void deleteRows();
+    void moveRowsUp();
+    void moveRowsDown();
+
+    // Inserts tab-separated text from a spreadsheet before the current row:
+    // one column of amounts, or two of amounts and counts. Text with a row
+    // of more than two cells is refused whole, with a message.
+    bool pasteText(const QString& text);
+    // The same with the clipboard's text.
+    void paste();
+
+    // Asks for a path: a title, a suggested file name and a filter in; the
+    // chosen path, or empty for none, out.
+    using PathChooser = std::function<QString(const QString& title, const QString& name, const QString& filter)>;
+    // Replaces the open and save dialogs; an empty function restores them.
+    void setPathChoosers(PathChooser open, PathChooser save);
+    void openCsv();
+    void saveCsv();
+    // Reads or writes the register as CSV; a failure is reported in a message.
+    bool loadCsvFile(const QString& path);
+    bool saveCsvFile(const QString& path);
+
+    // Writes a rate in percent per period, at full precision, into the rate
+    // field.
+    void takeRate(double percent);
+    // The internal rate the user selected, if any.
+    std::optional<double> selectedRate() const;
+    // Emits rateSent() with the selected rate.
+    void sendRate();
+
+    // Works everything out from the register now instead of after the
+    // short pause that gathers edits.
+    void refresh();
+    // The internal rates last found.
+    const calc::InternalRates& internalRates() const { return m_rates; }
+
+    QTableView* table = nullptr;
+    QPushButton* insertButton = nullptr;
+    QPushButton* deleteButton = nullptr;
+    QPushButton* upButton = nullptr;
+    QPushButton* downButton = nullptr;
+    QPushButton* pasteButton = nullptr;
+    QPushButton* openButton = nullptr;
+    QPushButton* saveButton = nullptr;
+    QLabel* messageLabel = nullptr; // a bad cell, or what the register lacks
+    QLineEdit* rateField = nullptr;
+    QPushButton* takeButton = nullptr;
+    QLabel* npvValue = nullptr;
+    QLabel* nfvValue = nullptr;
+    QListWidget* irrList = nullptr;
+    QLabel* irrStatement = nullptr; // several rates, none, every one
+    QPushButton* sendButton = nullptr;
+    QComboBox* periodsPerYearBox = nullptr;
+    QLabel* yearlyValue = nullptr;
+    NpvChart* chart = nullptr;
+    QPushButton* closeButton = nullptr;
+
+signals:
+    // The user asks for the main window's rate; the answer comes back
+    // through takeRate().
+    void rateWanted();
+    // The selected internal rate: its general text in the user's symbols,
+    // and its value in percent per period.
+    void rateSent(const QString& text, double percent);
+    // After every computation of the results.
+    void resultsShown();
+
+private:
+    void buildControls();
+    // The values at the rate field's rate, and the yearly rate of the
+    // selected internal rate: cheap, so worked out on every keystroke.
+    void showValues();
+    void showYearlyRate();
+    void clearResults();
+    void showMessage(const QString& text);
+    QString choosePath(bool save, const QString& title, const QString& name, const QString& filter);
+
+    calc::NumberSymbols m_symbols;
+    CashFlowModel* m_model = nullptr;
+    QTimer m_pause;
+    // The flows the results were worked out from, or none while a cell is bad.
+    std::optional<std::vector<calc::Flow>> m_flows;
+    calc::InternalRates m_rates;
+    PathChooser m_openChooser;
+    PathChooser m_saveChooser;
+    QString m_lastFolder;
+};

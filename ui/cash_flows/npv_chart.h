@@ -1,0 +1,50 @@
+#pragma once
+
+#include "calc/cash_flow.h"
+#include "calc/number_symbols.h"
+
+#include <QPointF>
+#include <QWidget>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+// The net present value of the flows against the rate per period, with a
+// mark where the curve meets zero at each internal rate of return.
+class NpvChart : public QWidget {
+    Q_OBJECT
+public:
+    explicit NpvChart(QWidget* parent = nullptr);
+
+    // Draws the curve of `flows` over a range of rates that holds every rate
+    // in `rates` and `rateOfInterest` (the rate the user is looking at), if
+    // given.
+    void setFlows(const std::vector<calc::Flow>& flows, const std::vector<calc::InternalRate>& rates,
+                  std::optional<double> rateOfInterest, const calc::NumberSymbols& symbols);
+    void clear();
+
+    // The rates in percent at either end of the chart: some room around
+    // every rate given, always above -100 %; 0 % to 20 % when none is given.
+    static std::pair<double, double> rateRange(const std::vector<double>& rates);
+
+    // The rates marked on the curve, ascending.
+    const std::vector<double>& markedRates() const { return m_marked; }
+    // The points of the curve: rate in percent, net present value. Rates at
+    // which the value is beyond the double range are left out.
+    const std::vector<QPointF>& curve() const { return m_curve; }
+    std::pair<double, double> shownRange() const { return {m_low, m_high}; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::vector<QPointF> m_curve;
+    std::vector<double> m_marked;
+    double m_low = 0;
+    double m_high = 20;
+    calc::NumberSymbols m_symbols;
+};
