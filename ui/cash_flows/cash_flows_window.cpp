@@ -116,7 +116,13 @@ CashFlowsWindow::CashFlowsWindow(QWidget* parent)
     table->setCurrentIndex(m_model->index(0, CashFlowModel::AmountColumn));
 }
 
-CashFlowsWindow::~CashFlowsWindow() = default;
+CashFlowsWindow::~CashFlowsWindow()
+{
+    // The table goes with the base class, after this class's members; an
+    // editor still open commits its text as it goes, which must no longer
+    // reach the pause timer.
+    disconnect(m_model, nullptr, this, nullptr);
+}
 
 void CashFlowsWindow::buildControls()
 {

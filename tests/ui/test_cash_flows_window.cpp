@@ -1,0 +1,686 @@
+// The cash-flow window: flows typed and pasted in the user's number format,
+// bad cells marked and named with nothing worked out from them, the values
+// and every internal rate of the flows, the chart, CSV files, the rate that
+// travels to and from the main window, a dark theme and the room every
+// caption needs. Run again under a decimal comma and at scale factors 1.5
+// and 2.
+
+#include "calc/cash_flow.h"
+#include "calc/number_text.h"
+#include "ui/cash_flows/cash_flow_model.h"
+#include "ui/cash_flows/cash_flows_window.h"
+#include "ui/cash_flows/npv_chart.h"
+#include "ui/number_symbols_qt.h"
+#include "widget_test_support.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPalette>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStyleFactory>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Flows = std::vector<calc::Flow>;
+
+// A number as the user types it: `text` written with a point for the
+// decimal symbol, given the user's own.
+QString typed(const QString& text)
+{
+    QString out = text;
+    out.replace(QLatin1Char('.'), QString::fromStdString(systemNumberSymbols().decimal));
+    return out;
+}
+
+QString rateText(double percent)
+{
+    return QString::fromStdString(calc::formatCountOrRate(percent, systemNumberSymbols())) + QStringLiteral(" %");
+}
+
+QString money(double value)
+{
+    return QString::fromStdString(calc::formatMoney(value, systemNumberSymbols()));
+}
+
+// Types into a cell as a user does: the first key opens the editor, Return
+// commits the text.
+void typeCell(CashFlowsWindow& window, int row, int column, const QString& text)
+{
+    window.table->setFocus();
+    window.table->setCurrentIndex(window.model()->index(row, column));
+    QTest::keyClicks(window.table, text.left(1));
+    QWidget* editor = QApplication::focusWidget();
+    QVERIFY(editor && editor != window.table);
+    QTest::keyClicks(editor, text.mid(1));
+    QCoreApplication::processEvents();
+    QTest::keyClick(editor, Qt::Key_Return);
+}
+
+// Types one amount per row from the first row on, with a count where given.
+void typeFlows(CashFlowsWindow& window, const QStringList& amounts, const QStringList& counts = {})
+{
+    for (int r = 0; r < amounts.size(); ++r) {
+        typeCell(window, r, CashFlowModel::AmountColumn, typed(amounts[r]));
+        if (r < counts.size() && !counts[r].isEmpty())
+            typeCell(window, r, CashFlowModel::CountColumn, counts[r]);
+    }
+}
+
+bool sameFlows(const Flows& a, const Flows& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].amount != b[i].amount || a[i].count != b[i].count)
+            return false;
+    return true;
+}
+
+QStringList listed(const QListWidget& list)
+{
+    QStringList out;
+    for (int i = 0; i < list.count(); ++i)
+        out << list.item(i)->text();
+    return out;
+}
+
+// Waits, bounded, for the pause after an edit to pass and the results to be
+// worked out.
+bool settle(CashFlowsWindow& window)
+{
+    QSignalSpy shown(&window, &CashFlowsWindow::resultsShown);
+    return shown.wait(2000);
+}
+
+struct Window {
+    std::unique_ptr<CashFlowsWindow> window = std::make_unique<CashFlowsWindow>();
+    Window()
+    {
+        window->resize(window->sizeHint());
+        window->show();
+        // Keys go to the active window only.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    CashFlowsWindow* operator->() { return window.get(); }
+    CashFlowsWindow& operator*() { return *window; }
+};
+
+// Runs `action` and returns the text of the message box it opened, closed
+// with OK.
+QString messageOf(const std::function<void()>& action)
+{
+    QString text;
+    runWithModal(action, [&text](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box)
+            return false;
+        text = box->text();
+        box->button(QMessageBox::Ok)->click();
+        return true;
+    });
+    return text;
+}
+
+} // namespace
+
+class TestCashFlowsWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        installQuietOffscreen();
+    }
+
+    void opensEmptyWithNothingToSay()
+    {
+        Window w;
+        QCOMPARE(w->windowTitle(), QStringLiteral("Cash Flows"));
+        QCOMPARE(w->model()->rowCount(), 1);
+        QVERIFY(!w->model()->flows());
+        QVERIFY(w->messageLabel->text().isEmpty());
+        QCOMPARE(w->irrList->count(), 0);
+        QVERIFY(!w->sendButton->isEnabled());
+        QCOMPARE(w->periodsPerYearBox->currentText(), QStringLiteral("12"));
+    }
+
+    void typedFlowsGiveEveryRate_data()
+    {
+        QTest::addColumn<QStringList>("amounts");
+        QTest::addColumn<QStringList>("counts");
+        QTest::addColumn<QStringList>("rates");
+        QTest::addColumn<QString>("statement");
+
+        // -100 + 110/1.1 = 0.
+        QTest::newRow("one rate") << QStringList{"-100", "110"} << QStringList{} << QStringList{rateText(10)}
+                                  << QString();
+        // A bond bought at par pays its coupon rate: 5 nine times, then 105.
+        QTest::newRow("repeated coupons") << QStringList{"-100", "5", "105"} << QStringList{"", "9", ""}
+                                          << QStringList{rateText(5)} << QString();
+        // -100 + 230 v - 132 v^2 = -(10 v - 11)(... ) is zero at v = 1/1.1 and 1/1.2.
+        QTest::newRow("two rates") << QStringList{"-100", "230", "-132"} << QStringList{}
+                                   << QStringList{rateText(10), rateText(20)}
+                                   << QStringLiteral("Several rates fit these flows, so the internal rate of return "
+                                                     "is not a sound measure of them.");
+        QTest::newRow("all of one sign") << QStringList{"100", "50"} << QStringList{} << QStringList{}
+                                         << QStringLiteral("No rate fits these flows.");
+        QTest::newRow("all zero") << QStringList{"0", "0"} << QStringList{"", "3"} << QStringList{}
+                                  << QStringLiteral("Every flow is zero, so every rate fits.");
+        // -100 (1 - v)^2 touches zero at 0 % without crossing.
+        QTest::newRow("double root") << QStringList{"-100", "200", "-100"} << QStringList{}
+                                     << QStringList{rateText(0) + QStringLiteral(" (touches zero)")} << QString();
+    }
+
+    void typedFlowsGiveEveryRate()
+    {
+        QFETCH(QStringList, amounts);
+        QFETCH(QStringList, counts);
+        QFETCH(QStringList, rates);
+        QFETCH(QString, statement);
+
+        Window w;
+        typeFlows(*w, amounts, counts);
+        QTRY_COMPARE_WITH_TIMEOUT(listed(*w->irrList), rates, 2000);
+        QCOMPARE(w->irrStatement->text(), statement);
+        QVERIFY(w->messageLabel->text().isEmpty());
+        QCOMPARE(w->model()->filledRowCount(), amounts.size());
+    }
+
+    void showsValuesAtTheRate()
+    {
+        Window w;
+        typeFlows(*w, {"-100", "230", "-132"});
+        QVERIFY(settle(*w));
+        QTest::keyClicks(w->rateField, QStringLiteral("15"));
+        // At 15 %: -100 + 230/1.15 - 132/1.3225 = 0.1890...; carried two
+        // periods on: -132.25 + 264.5 - 132 = 0.25.
+        QCOMPARE(w->npvValue->text(), money(0.19));
+        QCOMPARE(w->nfvValue->text(), money(0.25));
+
+        w->rateField->setText(QStringLiteral("x"));
+        QCOMPARE(w->npvValue->text(), QStringLiteral("The rate is not a number."));
+        QVERIFY(w->nfvValue->text().isEmpty());
+        w->rateField->setText(QStringLiteral("-100"));
+        QCOMPARE(w->npvValue->text(), QStringLiteral("The rate must be above -100 %."));
+    }
+
+    void badCellIsMarkedNamedAndNothingIsComputed_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("amount") << int(CashFlowModel::AmountColumn) << QStringLiteral("12a")
+                                << QStringLiteral("Row 2, Amount: not a number");
+        QTest::newRow("blank amount beside a count") << int(CashFlowModel::AmountColumn) << QStringLiteral(" ")
+                                                     << QStringLiteral("Row 2, Amount: not a number");
+        QTest::newRow("count 0") << int(CashFlowModel::CountColumn) << QStringLiteral("0")
+                                 << QStringLiteral("Row 2, Count: not a whole number of at least 1");
+        QTest::newRow("fractional count") << int(CashFlowModel::CountColumn) << typed(QStringLiteral("1.5"))
+                                          << QStringLiteral("Row 2, Count: not a whole number of at least 1");
+        // CF0 and 100,000 more periods fill the register; the next period is one too many.
+        QTest::newRow("beyond the last period") << int(CashFlowModel::CountColumn) << QStringLiteral("100001")
+                                                << QStringLiteral("Row 2, Count: the flows reach beyond 100,000 "
+                                                                  "periods");
+    }
+
+    void badCellIsMarkedNamedAndNothingIsComputed()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+
+        Window w;
+        typeFlows(*w, {"-100", "230", "-132"}, {"", "2"});
+        w->rateField->setText(QStringLiteral("10"));
+        QTRY_COMPARE_WITH_TIMEOUT(w->irrList->count() > 0, true, 2000);
+        QVERIFY(!w->npvValue->text().isEmpty());
+
+        const QModelIndex cell = w->model()->index(1, column);
+        QVERIFY(w->model()->setData(cell, text, Qt::EditRole));
+        QVERIFY(settle(*w));
+        QCOMPARE(w->messageLabel->text(), message);
+        QCOMPARE(w->model()->data(cell, Qt::ToolTipRole).toString(), message);
+        QVERIFY(w->model()->data(cell, Qt::BackgroundRole).isValid());
+        const QModelIndex good = w->model()->index(0, CashFlowModel::AmountColumn);
+        QVERIFY(!w->model()->data(good, Qt::BackgroundRole).isValid());
+        QVERIFY(!w->model()->flows());
+        QCOMPARE(w->irrList->count(), 0);
+        QVERIFY(w->npvValue->text().isEmpty());
+        QVERIFY(w->nfvValue->text().isEmpty());
+        QVERIFY(w->chart->curve().empty());
+        QVERIFY(!w->sendButton->isEnabled());
+
+        // Typing more while the cell is bad still computes nothing.
+        w->rateField->setText(QStringLiteral("12"));
+        QVERIFY(w->npvValue->text().isEmpty());
+
+        // Mended, the results come back.
+        QVERIFY(w->model()->setData(cell, column == CashFlowModel::AmountColumn ? QStringLiteral("230")
+                                                                                : QStringLiteral("1"),
+                                    Qt::EditRole));
+        QVERIFY(settle(*w));
+        QVERIFY(w->messageLabel->text().isEmpty());
+        QVERIFY(!w->model()->data(cell, Qt::BackgroundRole).isValid());
+        QVERIFY(w->irrList->count() > 0);
+        QVERIFY(!w->npvValue->text().isEmpty());
+    }
+
+    void waitsForEditsToPauseBeforeSeekingRates()
+    {
+        Window w;
+        typeFlows(*w, {"-100"});
+        qDebug() << w->model()->rowCount() << w->model()->filledRowCount() << w->model()->data(w->model()->index(0,1), Qt::DisplayRole);
+        QVERIFY(w->model()->setData(w->model()->index(1, CashFlowModel::AmountColumn), QStringLiteral("110"),
+                                    Qt::EditRole));
+        // Right after the edit the old results are gone and the new ones not
+        // yet there.
+        QCOMPARE(w->irrList->count(), 0);
+        QVERIFY(settle(*w));
+        QCOMPARE(listed(*w->irrList), QStringList{rateText(10)});
+    }
+
+    void rowCommandsFromTheTableKeys()
+    {
+        Window w;
+        typeFlows(*w, {"1", "2", "3"});
+        QCOMPARE(w->model()->rowCount(), 4); // and the empty row for the next flow
+        const auto amounts = [&w] {
+            Flows flows = w->model()->flows().value_or(Flows{});
+            QList<double> out;
+            for (const calc::Flow& f : flows)
+                out << f.amount;
+            return out;
+        };
+        w->table->setFocus();
+        w->table->setCurrentIndex(w->model()->index(2, CashFlowModel::AmountColumn));
+        QTest::keyClick(w->table, Qt::Key_Up, Qt::ControlModifier);
+        QCOMPARE(amounts(), (QList<double>{1, 3, 2}));
+        QCOMPARE(w->table->currentIndex().row(), 1);
+        QTest::keyClick(w->table, Qt::Key_Up, Qt::ControlModifier);
+        QCOMPARE(amounts(), (QList<double>{3, 1, 2}));
+        QTest::keyClick(w->table, Qt::Key_Up, Qt::ControlModifier); // already first
+        QCOMPARE(amounts(), (QList<double>{3, 1, 2}));
+        QTest::keyClick(w->table, Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(amounts(), (QList<double>{1, 3, 2}));
+
+        QTest::keyClick(w->table, Qt::Key_Insert);
+        QCOMPARE(w->model()->rowCount(), 5);
+        QCOMPARE(w->table->currentIndex().row(), 1);
+        typeCell(*w, 1, CashFlowModel::AmountColumn, QStringLiteral("7"));
+        QCOMPARE(amounts(), (QList<double>{1, 7, 3, 2}));
+
+        w->table->setFocus();
+        w->table->setCurrentIndex(w->model()->index(2, CashFlowModel::AmountColumn));
+        w->table->selectionModel()->select(QItemSelection(w->model()->index(2, 1), w->model()->index(3, 2)),
+                                           QItemSelectionModel::ClearAndSelect);
+        QTest::keyClick(w->table, Qt::Key_Delete);
+        QCOMPARE(amounts(), (QList<double>{1, 7}));
+        QCOMPARE(w->model()->rowCount(), 3);
+
+        // The buttons do the same.
+        w->table->setCurrentIndex(w->model()->index(1, CashFlowModel::AmountColumn));
+        w->upButton->click();
+        QCOMPARE(amounts(), (QList<double>{7, 1}));
+        w->deleteButton->click();
+        QCOMPARE(amounts(), (QList<double>{1}));
+    }
+
+    void periodsColumnNumbersThePeriods()
+    {
+        Window w;
+        typeFlows(*w, {"-1000", "300", "50"}, {"", "4", ""});
+        const auto periods = [&w](int row) {
+            return w->model()->data(w->model()->index(row, CashFlowModel::PeriodsColumn), Qt::DisplayRole).toString();
+        };
+        QCOMPARE(periods(0), QStringLiteral("0"));
+        QCOMPARE(periods(1), QString::fromUtf8("1\u20134"));
+        QCOMPARE(periods(2), QStringLiteral("5"));
+        QVERIFY(periods(3).isEmpty());
+        QVERIFY(!(w->model()->flags(w->model()->index(0, CashFlowModel::PeriodsColumn)) & Qt::ItemIsEditable));
+    }
+
+    void pastesOneOrTwoColumns_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Flows>("flows");
+        QTest::newRow("one column") << QStringLiteral("-100\n230\n-132\n") << Flows{{-100, 1}, {230, 1}, {-132, 1}};
+        QTest::newRow("two columns, CR LF") << QStringLiteral("-1000\t1\r\n300\t4\r\n") << Flows{{-1000, 1}, {300, 4}};
+        QTest::newRow("an empty count is 1") << QStringLiteral("-10\t\n12.5\t2") << Flows{{-10, 1}, {12.5, 2}};
+        QTest::newRow("grouped amount") << QStringLiteral("-1,000.25\n2,000") << Flows{{-1000.25, 1}, {2000, 1}};
+    }
+
+    void pastesOneOrTwoColumns()
+    {
+        QFETCH(QString, text);
+        QFETCH(Flows, flows);
+
+        // The spreadsheet copies in the user's symbols.
+        const calc::NumberSymbols symbols = systemNumberSymbols();
+        QString local;
+        for (const QChar c : text)
+            local += c == QLatin1Char('.')   ? QString::fromStdString(symbols.decimal)
+                     : c == QLatin1Char(',') ? QString::fromStdString(symbols.grouping)
+                                             : QString(c);
+
+        Window w;
+        QApplication::clipboard()->setText(local);
+        w->table->setFocus();
+        QTest::keyClick(w->table, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(w->model()->flows());
+        QVERIFY(sameFlows(*w->model()->flows(), flows));
+
+        // The Paste button inserts before the current row.
+        w->table->setCurrentIndex(w->model()->index(0, CashFlowModel::AmountColumn));
+        QApplication::clipboard()->setText(typed(QStringLiteral("0.5")));
+        w->pasteButton->click();
+        Flows expected{{0.5, 1}};
+        expected.insert(expected.end(), flows.begin(), flows.end());
+        QVERIFY(sameFlows(*w->model()->flows(), expected));
+    }
+
+    void refusesPastedTextWithAThirdCell()
+    {
+        Window w;
+        const QString message = messageOf([&w] { QVERIFY(!w->pasteText(QStringLiteral("1\t2\n3\t4\t5\n"))); });
+        QCOMPARE(message, QStringLiteral("Line 2 of the pasted text has more than two cells: an amount and a "
+                                         "count. Nothing was pasted."));
+        QCOMPARE(w->model()->filledRowCount(), 0);
+        // An empty third cell, as spreadsheets copy, is no cell.
+        QVERIFY(w->pasteText(QStringLiteral("1\t2\t\n")));
+        QVERIFY(sameFlows(*w->model()->flows(), Flows{{1, 2}}));
+    }
+
+    void savesAndLoadsCsv()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("flows.csv"));
+        const Flows flows{{-10000.5, 1}, {1500, 8}, {2500, 1}};
+
+        Window w;
+        QStringList chosen;
+        w->setPathChoosers({}, [&](const QString&, const QString& name, const QString&) {
+            chosen << name;
+            return path;
+        });
+        QVERIFY(w->pasteText(typed(QStringLiteral("-10000.5\t1\n1500\t8\n2500"))));
+        w->saveButton->click();
+        QCOMPARE(chosen, QStringList{QStringLiteral("flows.csv")});
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        // A decimal comma takes the semicolon as separator.
+        const bool comma = systemNumberSymbols().decimal == ",";
+        QCOMPARE(bytes.left(14), comma ? QByteArray("amount;count\r\n") : QByteArray("amount,count\r\n"));
+        QCOMPARE(bytes.count('\n'), 4);
+
+        Window other;
+        other->setPathChoosers([&](const QString&, const QString&, const QString&) { return path; }, {});
+        other->openButton->click();
+        QVERIFY(other->model()->flows());
+        QVERIFY(sameFlows(*other->model()->flows(), flows));
+        QVERIFY(settle(*w));
+        QCOMPARE(other->internalRates().rates.size(), std::size_t(1));
+        QCOMPARE(other->internalRates().rates[0].percent, w->internalRates().rates.at(0).percent);
+    }
+
+    void failedSaveLeavesNothingAndSaysWhy()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("missing/flows.csv"));
+        Window w;
+        QVERIFY(w->pasteText(QStringLiteral("-100\n110")));
+        w->setPathChoosers({}, [&](const QString&, const QString&, const QString&) { return path; });
+        const QString message = messageOf([&w] { w->saveButton->click(); });
+        QVERIFY2(message.startsWith(QStringLiteral("The flows could not be saved as %1.\n")
+                                        .arg(QDir::toNativeSeparators(path))),
+                 qPrintable(message));
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
+    }
+
+    void refusesToSaveABadCell()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("flows.csv"));
+        Window w;
+        QVERIFY(w->pasteText(QStringLiteral("-100\nabc")));
+        bool asked = false;
+        w->setPathChoosers({}, [&](const QString&, const QString&, const QString&) {
+            asked = true;
+            return path;
+        });
+        const QString message = messageOf([&w] { w->saveButton->click(); });
+        QCOMPARE(message, QStringLiteral("The flows were not saved: Row 2, Amount: not a number"));
+        QVERIFY(!asked);
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void namesTheBadCellOfAFile()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("bad.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const bool comma = systemNumberSymbols().decimal == ",";
+        file.write(comma ? "amount;count\n100;1\n50;zero\n" : "amount,count\n100,1\n50,zero\n");
+        file.close();
+
+        Window w;
+        QVERIFY(w->pasteText(QStringLiteral("7")));
+        const QString message = messageOf([&] { QVERIFY(!w->loadCsvFile(path)); });
+        QCOMPARE(message, QStringLiteral("%1 could not be read.\nRow 3, cell 2: The count of a flow must be a whole "
+                                         "number of at least 1.")
+                              .arg(QDir::toNativeSeparators(path)));
+        // The flows already there stay.
+        QVERIFY(sameFlows(*w->model()->flows(), Flows{{7, 1}}));
+    }
+
+    void ratesTravelToAndFromTheMainWindow()
+    {
+        Window w;
+        QSignalSpy wanted(&*w, &CashFlowsWindow::rateWanted);
+        w->takeButton->click();
+        QCOMPARE(wanted.count(), 1);
+        // The main window's Taxa at full precision.
+        w->takeRate(1.0 / 3);
+        QCOMPARE(w->rateField->text(), typed(QStringLiteral("0.333333333333333")));
+
+        QVERIFY(w->pasteText(QStringLiteral("-100\n230\n-132")));
+        QVERIFY(settle(*w));
+        QCOMPARE(w->irrList->count(), 2);
+        QVERIFY(!w->sendButton->isEnabled()); // several fit: the user picks one
+        w->irrList->setCurrentRow(1);
+        QVERIFY(w->sendButton->isEnabled());
+        QSignalSpy sent(&*w, &CashFlowsWindow::rateSent);
+        w->sendButton->click();
+        QCOMPARE(sent.count(), 1);
+        // The rate at full precision, and its general text as the Interest
+        // Rate field shows a fetched rate.
+        const double rate = sent.at(0).at(1).toDouble();
+        QCOMPARE(rate, w->internalRates().rates[1].percent);
+        QVERIFY(std::fabs(rate - 20) < 1e-9);
+        QCOMPARE(sent.at(0).at(0).toString(), QString::fromStdString(calc::formatGeneral(rate, systemNumberSymbols())));
+    }
+
+    void effectiveYearlyRateOfTheSelectedRate_data()
+    {
+        QTest::addColumn<int>("perYear");
+        QTest::addColumn<double>("yearly");
+        for (const int m : {1, 2, 4, 12, 52, 365})
+            QTest::addRow("%d a year", m) << m << 100 * (std::pow(1.1, m) - 1);
+    }
+
+    void effectiveYearlyRateOfTheSelectedRate()
+    {
+        QFETCH(int, perYear);
+        QFETCH(double, yearly);
+        Window w;
+        QVERIFY(w->pasteText(QStringLiteral("-100\n110")));
+        QVERIFY(settle(*w));
+        w->periodsPerYearBox->setCurrentIndex(w->periodsPerYearBox->findText(QString::number(perYear)));
+        // Shown to three decimals; 1.1 to the 365th is about 1.3e15, so the
+        // last digits of its text depend on how the power is taken.
+        QString text = w->yearlyValue->text();
+        QVERIFY2(text.endsWith(QStringLiteral(" %")), qPrintable(text));
+        text.chop(2);
+        const std::optional<double> shown = calc::parseNumber(text.toStdString(), systemNumberSymbols());
+        QVERIFY2(shown, qPrintable(text));
+        QVERIFY2(std::fabs(*shown - yearly) <= 5e-4 + 1e-12 * yearly, qPrintable(text));
+    }
+
+    void chartMarksEveryRateWhereTheCurveCrossesZero()
+    {
+        Window w;
+        QVERIFY(w->pasteText(QStringLiteral("-100\n230\n-132")));
+        QVERIFY(settle(*w));
+        const std::vector<double>& marks = w->chart->markedRates();
+        QCOMPARE(marks.size(), std::size_t(2));
+        QVERIFY(std::fabs(marks[0] - 10) < 1e-9 && std::fabs(marks[1] - 20) < 1e-9);
+        const auto [low, high] = w->chart->shownRange();
+        QVERIFY(low < 10 && high > 20 && low > -100);
+        // Negative below 10 %, positive between, negative above 20 %.
+        for (const QPointF& p : w->chart->curve()) {
+            if (p.x() < 9.9 || p.x() > 20.1)
+                QVERIFY2(p.y() < 0, qPrintable(QString::number(p.x())));
+            else if (p.x() > 10.1 && p.x() < 19.9)
+                QVERIFY2(p.y() > 0, qPrintable(QString::number(p.x())));
+        }
+    }
+
+    void chartRangeHoldsEveryRate_data()
+    {
+        QTest::addColumn<std::vector<double>>("rates");
+        QTest::newRow("none") << std::vector<double>{};
+        QTest::newRow("one") << std::vector<double>{7};
+        QTest::newRow("close pair") << std::vector<double>{4.99, 5.0};
+        QTest::newRow("near -100 %") << std::vector<double>{-99.5, 3};
+        QTest::newRow("large") << std::vector<double>{1e6};
+    }
+
+    void chartRangeHoldsEveryRate()
+    {
+        QFETCH(std::vector<double>, rates);
+        const auto [low, high] = NpvChart::rateRange(rates);
+        QVERIFY(low > -100);
+        QVERIFY(low < high);
+        for (const double r : rates)
+            QVERIFY(low < r && r < high);
+        if (rates.empty()) {
+            QCOMPARE(low, 0.0);
+            QCOMPARE(high, 20.0);
+        }
+    }
+
+    void everyControlHasANameAndACaptionThatFits()
+    {
+        Window w;
+        QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+        const QList<QWidget*> controls{w->table,         w->insertButton, w->deleteButton, w->upButton,
+                                       w->downButton,    w->pasteButton,  w->openButton,   w->saveButton,
+                                       w->rateField,     w->takeButton,   w->irrList,      w->sendButton,
+                                       w->periodsPerYearBox, w->chart,    w->closeButton,  w->npvValue,
+                                       w->nfvValue,      w->yearlyValue};
+        for (QWidget* control : controls)
+            QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+        QStringList keys;
+        for (QPushButton* button : w->findChildren<QPushButton*>()) {
+            QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+            QVERIFY2(button->height() >= button->sizeHint().height(), qPrintable(button->text()));
+            const int amp = button->text().indexOf(QLatin1Char('&'));
+            QVERIFY2(amp >= 0, qPrintable(button->text()));
+            keys << button->text().mid(amp + 1, 1).toLower();
+        }
+        for (QLabel* label : w->findChildren<QLabel*>()) {
+            if (label->buddy()) {
+                const int amp = label->text().indexOf(QLatin1Char('&'));
+                QVERIFY2(amp >= 0, qPrintable(label->text()));
+                keys << label->text().mid(amp + 1, 1).toLower();
+            }
+            if (!label->wordWrap() && !label->text().isEmpty())
+                QVERIFY2(label->width() >= QFontMetrics(label->font()).horizontalAdvance(label->text().remove('&')),
+                         qPrintable(label->text()));
+        }
+        // Each access key once in the window.
+        keys.sort();
+        for (int i = 1; i < keys.size(); ++i)
+            QVERIFY2(keys[i] != keys[i - 1], qPrintable(keys[i]));
+    }
+
+    void badCellAndRateFieldReadableInADarkTheme()
+    {
+        const QString style = QApplication::style()->name();
+        const QPalette palette = QApplication::palette();
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(53, 53, 53));
+        dark.setColor(QPalette::WindowText, QColor(238, 238, 238));
+        dark.setColor(QPalette::Base, QColor(30, 30, 30));
+        dark.setColor(QPalette::Text, QColor(238, 238, 238));
+        dark.setColor(QPalette::Button, QColor(53, 53, 53));
+        dark.setColor(QPalette::ButtonText, QColor(238, 238, 238));
+        dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+        QApplication::setPalette(dark);
+        {
+            Window w;
+            QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+            QVERIFY(w->pasteText(QStringLiteral("-100\nabc")));
+            w->rateField->setText(QStringLiteral("10"));
+            w->table->clearSelection();
+            w->table->setCurrentIndex(w->model()->index(0, CashFlowModel::PeriodsColumn));
+            QVERIFY(settle(*w));
+            const QImage shot = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const qreal ratio = w->grab().devicePixelRatio();
+
+            const auto countIn = [&](const QRect& logical, const std::function<bool(QColor)>& test) {
+                const QRect box(QPoint(int(std::ceil(logical.left() * ratio)), int(std::ceil(logical.top() * ratio))),
+                                QPoint(int(logical.right() * ratio) - 1, int(logical.bottom() * ratio) - 1));
+                int n = 0, all = 0;
+                for (int y = box.top(); y <= box.bottom(); ++y)
+                    for (int x = box.left(); x <= box.right(); ++x) {
+                        ++all;
+                        n += test(shot.pixelColor(x, y)) ? 1 : 0;
+                    }
+                return std::make_pair(n, all);
+            };
+            const QRect cell = w->table->visualRect(w->model()->index(1, CashFlowModel::AmountColumn))
+                                   .translated(w->table->viewport()->mapTo(w.window.get(), QPoint(0, 0)))
+                                   .adjusted(3, 3, -3, -3);
+            const auto [red, cellPixels] = countIn(cell, [](QColor c) { return c == QColor(176, 0, 32); });
+            const auto [light, unused] = countIn(cell, [](QColor c) { return c.lightness() > 200; });
+            Q_UNUSED(unused);
+            QVERIFY2(red * 2 > cellPixels, qPrintable(QString::number(red)));
+            QVERIFY(light >= 6);
+
+            const QRect field = w->rateField->geometry().adjusted(4, 4, -4, -4);
+            const auto [white, fieldPixels] = countIn(field, [](QColor c) { return c == QColor(Qt::white); });
+            const auto [black, unused2] = countIn(field, [](QColor c) { return c.lightness() < 80; });
+            Q_UNUSED(unused2);
+            QVERIFY2(white * 2 > fieldPixels, qPrintable(QString::number(white)));
+            QVERIFY(black >= 6);
+        }
+        QApplication::setStyle(QStyleFactory::create(style));
+        QApplication::setPalette(palette);
+    }
+};
+
+QTEST_MAIN(TestCashFlowsWindow)
+#include "test_cash_flows_window.moc"
