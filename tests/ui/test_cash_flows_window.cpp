@@ -10,10 +10,13 @@
 #include "ui/cash_flows/cash_flow_model.h"
 #include "ui/cash_flows/cash_flows_window.h"
 #include "ui/cash_flows/npv_chart.h"
+#include "ui/main/form1.h"
 #include "ui/number_symbols_qt.h"
 #include "widget_test_support.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -68,8 +71,9 @@ void typeCell(CashFlowsWindow& window, int row, int column, const QString& text)
     QWidget* editor = QApplication::focusWidget();
     QVERIFY(editor && editor != window.table);
     QTest::keyClicks(editor, text.mid(1));
-    QCoreApplication::processEvents();
     QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(window.model()->data(window.model()->index(row, column), Qt::EditRole).toString(), text,
+                              1000);
 }
 
 // Types one amount per row from the first row on, with a count where given.
@@ -104,8 +108,7 @@ QStringList listed(const QListWidget& list)
 // worked out.
 bool settle(CashFlowsWindow& window)
 {
-    QSignalSpy shown(&window, &CashFlowsWindow::resultsShown);
-    return shown.wait(2000);
+    return QTest::qWaitFor([&window] { return !window.resultsPending(); }, 2000);
 }
 
 struct Window {
@@ -197,7 +200,8 @@ private slots:
 
         Window w;
         typeFlows(*w, amounts, counts);
-        QTRY_COMPARE_WITH_TIMEOUT(listed(*w->irrList), rates, 2000);
+        QVERIFY(settle(*w));
+        QCOMPARE(listed(*w->irrList), rates);
         QCOMPARE(w->irrStatement->text(), statement);
         QVERIFY(w->messageLabel->text().isEmpty());
         QCOMPARE(w->model()->filledRowCount(), amounts.size());
@@ -286,11 +290,12 @@ private slots:
     {
         Window w;
         typeFlows(*w, {"-100"});
-        qDebug() << w->model()->rowCount() << w->model()->filledRowCount() << w->model()->data(w->model()->index(0,1), Qt::DisplayRole);
+        QVERIFY(settle(*w));
         QVERIFY(w->model()->setData(w->model()->index(1, CashFlowModel::AmountColumn), QStringLiteral("110"),
                                     Qt::EditRole));
         // Right after the edit the old results are gone and the new ones not
         // yet there.
+        QVERIFY(w->resultsPending());
         QCOMPARE(w->irrList->count(), 0);
         QVERIFY(settle(*w));
         QCOMPARE(listed(*w->irrList), QStringList{rateText(10)});
@@ -623,6 +628,70 @@ private slots:
         keys.sort();
         for (int i = 1; i < keys.size(); ++i)
             QVERIFY2(keys[i] != keys[i - 1], qPrintable(keys[i]));
+    }
+
+    void openedFromTheToolsMenuAndTradesRatesWithTheMainWindow()
+    {
+        Form1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(topmost(form));
+        const QList<QAction*> tools = form.mnuTools->actions();
+        QCOMPARE(tools.last(), form.mnuCashFlows);
+        QCOMPARE(form.mnuCashFlows->text(), QStringLiteral("Cash &Flows"));
+        QVERIFY(form.mnuCashFlows->shortcut().isEmpty());
+
+        QCOMPARE(form.cashFlowsWindow(), nullptr);
+        form.mnuCashFlows->trigger();
+        QPointer<CashFlowsWindow> window = form.cashFlowsWindow();
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QVERIFY(!window->isModal());
+        // Released, as for the conversion window, so the new window is not
+        // hidden behind the main window.
+        QVERIFY(!topmost(form));
+
+        // The main window's Taxa at full precision into the rate field.
+        form.Text5->setText(typed(QStringLiteral("1.5")));
+        form.Command4->click(); // any calculation reads Text5 into Taxa
+        window->takeButton->click();
+        QCOMPARE(window->rateField->text(), typed(QStringLiteral("1.5")));
+
+        // The selected rate into the Interest Rate field and Taxa.
+        QVERIFY(window->pasteText(QStringLiteral("-100\n230\n-132")));
+        QVERIFY(settle(*window));
+        window->irrList->setCurrentRow(0);
+        window->sendButton->click();
+        const double sent = window->internalRates().rates[0].percent;
+        QCOMPARE(form.Text5->text(), QString::fromStdString(calc::formatGeneral(sent, systemNumberSymbols())));
+        QCOMPARE(form.taxa(), sent);
+
+        // One at a time: a second choice brings the same window forward,
+        // flows and all, also after it was closed.
+        window->close();
+        form.mnuCashFlows->trigger();
+        QCOMPARE(form.cashFlowsWindow(), window.data());
+        QCOMPARE(window->model()->filledRowCount(), 3);
+    }
+
+    void closingTheWindowsInAnyOrderLeavesNothingDangling()
+    {
+        auto form = std::make_unique<Form1>();
+        form->show();
+        form->mnuCashFlows->trigger();
+        QPointer<CashFlowsWindow> window = form->cashFlowsWindow();
+        QVERIFY(window);
+        form.reset();
+        QVERIFY(!window); // the main window takes it along
+
+        Form1 other;
+        other.show();
+        other.mnuCashFlows->trigger();
+        QPointer<CashFlowsWindow> second = other.cashFlowsWindow();
+        delete second.data();
+        QCOMPARE(other.cashFlowsWindow(), nullptr);
+        other.mnuCashFlows->trigger();
+        QVERIFY(other.cashFlowsWindow());
     }
 
     void badCellAndRateFieldReadableInADarkTheme()

@@ -444,7 +444,7 @@ private slots:
 
         const QList<QList<std::pair<const char*, const char*>>> items{
             {{"mnuExit", "E&xit"}},
-            {{"mnuIRXPeriod", "&Conversion of Interest Rates by Period"}, {"mnuSchedule", "Payment &Schedule"}},
+            {{"mnuIRXPeriod", "&Conversion of Interest Rates by Period"}, {"mnuSchedule", "Payment &Schedule"}, {"mnuCashFlows", "Cash &Flows"}},
             {{"mnuLocalMan", "&Local Manual (Faster)"},
              {"mnuIntManual", "&Internet Manual (more up-to-date)"},
              {"mnuWhLine", ""},

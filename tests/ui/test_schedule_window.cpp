@@ -699,7 +699,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QVERIFY(topmost(form));
         const QList<QAction*> tools = form.mnuTools->actions();
-        QCOMPARE(tools.last(), form.mnuSchedule);
+        QCOMPARE(tools.indexOf(form.mnuSchedule), tools.indexOf(form.mnuIRXPeriod) + 1);
         QCOMPARE(form.mnuSchedule->text(), QStringLiteral("Payment &Schedule"));
         QVERIFY(form.mnuSchedule->shortcut().isEmpty());
 

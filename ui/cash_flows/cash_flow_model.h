@@ -70,7 +70,7 @@ private:
         calc::Flow flow;
         calc::FlowTextProblem amountProblem = calc::FlowTextProblem::None;
         calc::FlowTextProblem countProblem = calc::FlowTextProblem::None;
-        std::int64_t firstPeriod = 0; // of a filled row whose cells are good
+        std::int64_t firstPeriod = -1; // of a filled row whose count is good, while all counts above are
         bool empty() const { return amountText.trimmed().isEmpty() && countText.trimmed().isEmpty(); }
     };
 

@@ -6,6 +6,8 @@
 #include "ui/cash_flows/cash_flow_model.h"
 #include "ui/cash_flows/npv_chart.h"
 #include "ui/controls.h"
+#include "ui/main/calculator_events.h"
+#include "ui/main/calculator_link.h"
 #include "ui/number_symbols_qt.h"
 
 #include <QAction>
@@ -272,6 +274,16 @@ void CashFlowsWindow::buildControls()
                                       irrList,  sendButton,   periodsPerYearBox, closeButton};
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void CashFlowsWindow::trade(CalculatorLink& main)
+{
+    // The main window's events object is the context of both ties, so that
+    // they go when the main window goes; this window's own end goes with it.
+    CalculatorEvents* alive = &main.events();
+    connect(this, &CashFlowsWindow::rateWanted, alive, [this, &main] { takeRate(main.taxa()); });
+    connect(this, &CashFlowsWindow::rateSent, alive,
+            [&main](const QString& text, double percent) { main.receiveRate(text, percent); });
 }
 
 void CashFlowsWindow::insertRow()

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+class CalculatorLink;
 class CashFlowModel;
 class NpvChart;
 class QComboBox;
@@ -24,7 +25,7 @@ class QTableView;
 // periods, with its net present and future value at a rate, every internal
 // rate of return and a chart of the net present value against the rate.
 // Rates travel to and from the main window through rateWanted(), takeRate()
-// and rateSent(); the window itself knows nothing of the main window.
+// and rateSent(), which trade() ties to the main window's link.
 class CashFlowsWindow : public QWidget {
     Q_OBJECT
 public:
@@ -32,6 +33,11 @@ public:
     ~CashFlowsWindow() override;
 
     CashFlowModel* model() const { return m_model; }
+
+    // Takes the main window's Taxa on rateWanted() and gives it the sent
+    // rate (its text into the Interest Rate field, its value into Taxa).
+    // The ties end when either window goes.
+    void trade(CalculatorLink& main);
 
     // Row commands, on the table's current row or selected rows.
     void insertRow();
@@ -68,6 +74,9 @@ public:
     // Works everything out from the register now instead of after the
     // short pause that gathers edits.
     void refresh();
+    // Whether an edit waits for the pause to end before the results are
+    // worked out again.
+    bool resultsPending() const { return m_pause.isActive(); }
     // The internal rates last found.
     const calc::InternalRates& internalRates() const { return m_rates; }
 

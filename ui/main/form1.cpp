@@ -8,6 +8,7 @@
 #include "ui/main/alw_on_top.h"
 #include "ui/main/call_ext_url.h"
 #include "ui/main/rule_line.h"
+#include "ui/cash_flows/cash_flows_window.h"
 #include "ui/schedule/schedule_window.h"
 #include "ui/main/wrapping_check_box.h"
 #include "ui/number_symbols_qt.h"
@@ -90,6 +91,7 @@ Form1::~Form1()
     // outlive this one.
     delete m_conversao;
     delete m_scheduleWindow;
+    delete m_cashFlowsWindow;
 }
 
 void Form1::buildControls()
@@ -191,6 +193,8 @@ void Form1::buildMenus()
     mnuIRXPeriod->setObjectName(QStringLiteral("mnuIRXPeriod"));
     mnuSchedule = mnuTools->addAction(tr("Payment &Schedule"));
     mnuSchedule->setObjectName(QStringLiteral("mnuSchedule"));
+    mnuCashFlows = mnuTools->addAction(tr("Cash &Flows"));
+    mnuCashFlows->setObjectName(QStringLiteral("mnuCashFlows"));
 
     mnuHelp = bar->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
@@ -205,12 +209,13 @@ void Form1::buildMenus()
 
     // Menu texts stay plain: no item may turn into an application-wide role
     // (such as a platform "About" or "Quit" item).
-    for (QAction* item : {mnuExit, mnuIRXPeriod, mnuSchedule, mnuLocalMan, mnuIntManual, mnuAbout})
+    for (QAction* item : {mnuExit, mnuIRXPeriod, mnuSchedule, mnuCashFlows, mnuLocalMan, mnuIntManual, mnuAbout})
         item->setMenuRole(QAction::NoRole);
 
     connect(mnuExit, &QAction::triggered, this, &Form1::mnuExit_Click);
     connect(mnuIRXPeriod, &QAction::triggered, this, &Form1::mnuIRXPeriod_Click);
     connect(mnuSchedule, &QAction::triggered, this, &Form1::mnuSchedule_Click);
+    connect(mnuCashFlows, &QAction::triggered, this, &Form1::mnuCashFlows_Click);
     connect(mnuLocalMan, &QAction::triggered, this, &Form1::mnuLocalMan_Click);
     connect(mnuIntManual, &QAction::triggered, this, &Form1::mnuIntManual_Click);
     connect(mnuAbout, &QAction::triggered, this, &Form1::mnuAbout_Click);
@@ -219,6 +224,11 @@ void Form1::buildMenus()
 Conversao* Form1::conversionWindow() const
 {
     return m_conversao;
+}
+
+CashFlowsWindow* Form1::cashFlowsWindow() const
+{
+    return m_cashFlowsWindow;
 }
 
 ScheduleWindow* Form1::scheduleWindow() const
@@ -410,6 +420,20 @@ void Form1::mnuSchedule_Click()
     m_scheduleWindow->show();
     m_scheduleWindow->raise();
     m_scheduleWindow->activateWindow();
+}
+
+void Form1::mnuCashFlows_Click()
+{
+    // Released as for the conversion window, so the flows are not hidden.
+    AlwOnTop::SetOnTop(this, 0);
+
+    if (!m_cashFlowsWindow) {
+        m_cashFlowsWindow = new CashFlowsWindow;
+        m_cashFlowsWindow->trade(*this);
+    }
+    m_cashFlowsWindow->show();
+    m_cashFlowsWindow->raise();
+    m_cashFlowsWindow->activateWindow();
 }
 
 void Form1::mnuLocalMan_Click()

@@ -10,6 +10,7 @@
 #include <functional>
 
 class Conversao;
+class CashFlowsWindow;
 class ScheduleWindow;
 class QAction;
 class QLabel;
@@ -66,6 +67,7 @@ public:
     QMenu* mnuTools = nullptr;
     QAction* mnuIRXPeriod = nullptr;
     QAction* mnuSchedule = nullptr;
+    QAction* mnuCashFlows = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuLocalMan = nullptr;
     QAction* mnuIntManual = nullptr;
@@ -76,6 +78,9 @@ public:
     Conversao* conversionWindow() const;
     // The open payment schedule window, if any.
     ScheduleWindow* scheduleWindow() const;
+    // The cash-flow window, once opened; closing it only hides it, so the
+    // flows typed stay for the next opening.
+    CashFlowsWindow* cashFlowsWindow() const;
 
     // The system beep. Replaceable so that the beeps can be heard by other
     // means (or counted); an empty function restores the default.
@@ -109,6 +114,7 @@ private:
     void mnuExit_Click();
     void mnuIRXPeriod_Click();
     void mnuSchedule_Click();
+    void mnuCashFlows_Click();
     void mnuLocalMan_Click();
     void mnuIntManual_Click();
     void mnuAbout_Click();
@@ -126,6 +132,7 @@ private:
     CalculatorEvents m_events;
     QPointer<Conversao> m_conversao;
     QPointer<ScheduleWindow> m_scheduleWindow;
+    QPointer<CashFlowsWindow> m_cashFlowsWindow;
     std::function<void()> m_beep;
     bool m_loaded = false;
 };
