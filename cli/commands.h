@@ -19,3 +19,5 @@ struct Command {
 Command addSolveCommand(CLI::App& program);
 Command addConvertCommand(CLI::App& program);
 Command addScheduleCommand(CLI::App& program);
+Command addNpvCommand(CLI::App& program);
+Command addIrrCommand(CLI::App& program);

@@ -56,7 +56,8 @@ int main(int argc, char** argv)
     program.require_subcommand(1);
 
     const std::vector<Command> commands{addSolveCommand(program), addConvertCommand(program),
-                                        addScheduleCommand(program)};
+                                        addScheduleCommand(program), addNpvCommand(program),
+                                        addIrrCommand(program)};
 
     // The parser would call an unknown command a missing one.
     if (argc > 1 && argv[1][0] != '-') {
