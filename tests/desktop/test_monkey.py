@@ -62,6 +62,12 @@ TOOL_WINDOWS = (
                controls=((ROLE_PUSH_BUTTON, "Copy"), (ROLE_PUSH_BUTTON, "Save as CSV"),
                          (ROLE_PUSH_BUTTON, "Save as PDF"), ("table", "Schedule"),
                          ("combo box", None))),
+    ToolWindow("Cash Flows", "Cash Flows",
+               fields=("Rate per period",),
+               controls=tuple((ROLE_PUSH_BUTTON, name) for name in (
+                   "Insert Row", "Delete Rows", "Move Up", "Move Down", "Paste", "Open CSV",
+                   "Save CSV", "Take Main Rate", "Send IRR to Main Window"))
+               + (("table", "Flows"), ("list", "Internal rates of return"), ("combo box", None))),
 )
 
 ABOUT_TITLE = "About  Tavrin"
@@ -71,7 +77,9 @@ MESSAGE_TITLE = "Tavrin"  # the conversion window's message dialogs
 # alone, which cancels them).
 DIALOGS = {MESSAGE_TITLE: ("a message dialog", True), ABOUT_TITLE: ("About", True),
            "Save as CSV": ("the CSV file dialog", False),
-           "Save as PDF": ("the PDF file dialog", False)}
+           "Save as PDF": ("the PDF file dialog", False),
+           "Open CSV": ("the flows' open dialog", False),
+           "Save CSV": ("the flows' save dialog", False)}
 # Every menu item but File > Exit, which ends the run.
 MENU_ITEMS = {"Tools": tuple(tool.item for tool in TOOL_WINDOWS),
               "Help": ("Local Manual (Faster)", "Internet Manual (more up-to-date)",

@@ -66,6 +66,14 @@ QLabel* makeValue(QWidget* parent, const char* name, const QString& accessibleNa
     return label;
 }
 
+// A value shown in a label whose accessible name says what it is: its text
+// goes into the description, which screen readers read after the name.
+void showValue(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->setAccessibleDescription(text);
+}
+
 QPushButton* makeCommand(QWidget* parent, const char* name, const QString& caption, const QString& accessibleName)
 {
     auto* button = new QPushButton(caption, parent);
@@ -172,7 +180,8 @@ void CashFlowsWindow::buildControls()
 
     messageLabel = new QLabel(this);
     messageLabel->setObjectName(QStringLiteral("messageLabel"));
-    messageLabel->setAccessibleName(tr("Message"));
+    // The message and the statement below speak for themselves: with no
+    // name of their own, a screen reader reads their text.
     messageLabel->setWordWrap(true);
 
     auto* rateLabel = new QLabel(tr("&Rate per period (%):"), this);
@@ -200,7 +209,6 @@ void CashFlowsWindow::buildControls()
     irrList->setMinimumHeight(metrics.height() * 4);
     irrStatement = new QLabel(this);
     irrStatement->setObjectName(QStringLiteral("irrStatement"));
-    irrStatement->setAccessibleName(tr("Internal rates of return statement"));
     irrStatement->setWordWrap(true);
     sendButton = makeCommand(this, "sendButton", tr("Send IRR to &Main Window"), tr("Send IRR to Main Window"));
     sendButton->setToolTip(tr("Writes the selected internal rate into the main window's Interest Rate field."));
@@ -559,20 +567,20 @@ void CashFlowsWindow::refresh()
 
 void CashFlowsWindow::showValues()
 {
-    npvValue->clear();
-    nfvValue->clear();
+    showValue(npvValue, QString());
+    showValue(nfvValue, QString());
     if (!m_flows || rateField->text().trimmed().isEmpty())
         return;
     const std::optional<double> rate = calc::parseNumber(rateField->text().toStdString(), m_symbols);
     if (!rate) {
-        npvValue->setText(tr("The rate is not a number."));
+        showValue(npvValue, tr("The rate is not a number."));
         return;
     }
     const auto show = [this](QLabel* label, const calc::FlowValue& value) {
         if (value.status == calc::FlowValue::Status::Value)
-            label->setText(QString::fromStdString(calc::formatMoney(value.value, m_symbols)));
+            showValue(label, QString::fromStdString(calc::formatMoney(value.value, m_symbols)));
         else
-            label->setText(translated(calc::flowValueMessage(value.status)));
+            showValue(label, translated(calc::flowValueMessage(value.status)));
     };
     show(npvValue, calc::netPresentValue(*m_flows, *rate));
     show(nfvValue, calc::netFutureValue(*m_flows, *rate));
@@ -580,22 +588,22 @@ void CashFlowsWindow::showValues()
 
 void CashFlowsWindow::showYearlyRate()
 {
-    yearlyValue->clear();
+    showValue(yearlyValue, QString());
     const std::optional<double> rate = selectedRate();
     if (!rate)
         return;
     const std::optional<double> yearly = calc::effectiveYearlyRate(*rate, periodsPerYearBox->currentData().toInt());
-    yearlyValue->setText(yearly && std::isfinite(*yearly) ? percentText(*yearly, m_symbols)
-                                                          : translated(calc::rateBeyondRangeText()));
+    showValue(yearlyValue, yearly && std::isfinite(*yearly) ? percentText(*yearly, m_symbols)
+                                                            : translated(calc::rateBeyondRangeText()));
 }
 
 void CashFlowsWindow::clearResults()
 {
-    npvValue->clear();
-    nfvValue->clear();
+    showValue(npvValue, QString());
+    showValue(nfvValue, QString());
     irrList->clear();
     irrStatement->clear();
-    yearlyValue->clear();
+    showValue(yearlyValue, QString());
     sendButton->setEnabled(false);
     chart->clear();
 }
@@ -604,7 +612,10 @@ void CashFlowsWindow::showMessage(const QString& text)
 {
     // Held by a guarded pointer: should this window go while the box is up,
     // the box goes with it and must not be deleted twice.
-    QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+    // Titled with the program's name, as the conversion window's messages
+    // are, so that the box is not taken for this window.
+    QPointer<QMessageBox> box =
+        new QMessageBox(QMessageBox::Warning, QStringLiteral("Tavrin"), text, QMessageBox::Ok, this);
     box->exec();
     delete box.data();
 }
