@@ -502,6 +502,28 @@ class ManualTest(unittest.TestCase):
         last_payment = rows_listed.splitlines()[-1].split()[1]
         self.assertIn(WORDS["last payment"].format(last_payment), told)
 
+    def test_cash_flow_examples_are_what_the_engine_computes(self):
+        tables = list(self.root.by_id("cash-flows").find_all("table", "cash-flows"))
+        self.assertEqual(len(tables), 3)
+        for table in tables:
+            flows = table.attrs["data-flows"].split()
+            with self.subTest(table.attrs["id"]):
+                status, out, _ = tavrin_calc(["npv", "--rate", table.attrs["data-rate"]] + flows)
+                self.assertEqual((status, out), (0, table.attrs["data-npv"] + "\n"))
+                self.assertIn(table.attrs["data-npv"], table.text())
+                status, out, err = tavrin_calc(["irr"] + flows)
+                rates = out.split()
+                self.assertEqual(rates, table.attrs["data-irr"].split())
+                self.assertEqual(status, 0 if rates else 1)
+                for rate in rates:
+                    self.assertIn(rate + " %", table.text().replace("\u00a0", " "))
+                if not rates:
+                    self.assertIn(err.strip(), table.text())
+        # The command-line section quotes the first two.
+        command_line = self.root.by_id("command-line").text()
+        self.assertIn("tavrin-calc npv --rate 5 -10000 1500x8 2500", command_line)
+        self.assertIn("1,306.34", command_line)
+
 
 if __name__ == "__main__":
     unittest.main()
