@@ -29,6 +29,258 @@
     </message>
 </context>
 <context>
+    <name>CashFlowModel</name>
+    <message>
+        <source>Periods</source>
+        <translation>Perioden</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Row %1, Amount: not a number</source>
+        <translation>Zeile %1, Betrag: keine Zahl</translation>
+    </message>
+    <message>
+        <source>Row %1, Count: not a whole number of at least 1</source>
+        <translation>Zeile %1, Anzahl: keine ganze Zahl ab 1</translation>
+    </message>
+    <message>
+        <source>Row %1, Count: the flows reach beyond 100,000 periods</source>
+        <translation>Zeile %1, Anzahl: die Zahlungen reichen über 100.000 Perioden hinaus</translation>
+    </message>
+</context>
+<context>
+    <name>CashFlowsWindow</name>
+    <message>
+        <source>Cash Flows</source>
+        <translation>Cashflows</translation>
+    </message>
+    <message>
+        <source>&amp;Flows:</source>
+        <translation>&amp;Zahlungen:</translation>
+    </message>
+    <message>
+        <source>Flows</source>
+        <translation>Zahlungen</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Row</source>
+        <translation>Zeile &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>Insert Row</source>
+        <translation>Zeile einfügen</translation>
+    </message>
+    <message>
+        <source>Inserts an empty row above the current one (Insert in the table).</source>
+        <translation>Fügt über der aktuellen Zeile eine leere Zeile ein (Einfg in der Tabelle).</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Rows</source>
+        <translation>Zeilen &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Delete Rows</source>
+        <translation>Zeilen löschen</translation>
+    </message>
+    <message>
+        <source>Deletes the selected rows (Delete in the table).</source>
+        <translation>Löscht die markierten Zeilen (Entf in der Tabelle).</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Moves the selected rows up (Ctrl+Up in the table).</source>
+        <translation>Verschiebt die markierten Zeilen nach oben (Strg+Auf in der Tabelle).</translation>
+    </message>
+    <message>
+        <source>Move Dow&amp;n</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Moves the selected rows down (Ctrl+Down in the table).</source>
+        <translation>Verschiebt die markierten Zeilen nach unten (Strg+Ab in der Tabelle).</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Ein&amp;fügen</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Inserts a column of amounts, or columns of amounts and counts, copied from a spreadsheet (Ctrl+V in the table).</source>
+        <translation>Fügt eine Spalte mit Beträgen oder Spalten mit Beträgen und Anzahlen aus einer Tabellenkalkulation ein (Strg+V in der Tabelle).</translation>
+    </message>
+    <message>
+        <source>&amp;Open CSV...</source>
+        <translation>CSV &amp;öffnen...</translation>
+    </message>
+    <message>
+        <source>Open CSV</source>
+        <translation>CSV öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save CSV...</source>
+        <translation>CSV &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>CSV speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Rate per period (%):</source>
+        <translation>Zinssatz pro &amp;Periode (%):</translation>
+    </message>
+    <message>
+        <source>Rate per period</source>
+        <translation>Zinssatz pro Periode</translation>
+    </message>
+    <message>
+        <source>&amp;Take Main Rate</source>
+        <translation>Zinssatz &amp;übernehmen</translation>
+    </message>
+    <message>
+        <source>Take Main Rate</source>
+        <translation>Zinssatz übernehmen</translation>
+    </message>
+    <message>
+        <source>Takes the main window&apos;s interest rate into the rate field.</source>
+        <translation>Übernimmt den Zinssatz des Hauptfensters in das Zinsfeld.</translation>
+    </message>
+    <message>
+        <source>Net present value:</source>
+        <translation>Kapitalwert:</translation>
+    </message>
+    <message>
+        <source>Net present value</source>
+        <translation>Kapitalwert</translation>
+    </message>
+    <message>
+        <source>Net future value:</source>
+        <translation>Nettoendwert:</translation>
+    </message>
+    <message>
+        <source>Net future value</source>
+        <translation>Nettoendwert</translation>
+    </message>
+    <message>
+        <source>Internal rates of r&amp;eturn per period:</source>
+        <translation>&amp;Interne Zinsfüße pro Periode:</translation>
+    </message>
+    <message>
+        <source>Internal rates of return</source>
+        <translation>Interne Zinsfüße</translation>
+    </message>
+    <message>
+        <source>Send IRR to &amp;Main Window</source>
+        <translation>IZF an &amp;Hauptfenster senden</translation>
+    </message>
+    <message>
+        <source>Send IRR to Main Window</source>
+        <translation>IZF an Hauptfenster senden</translation>
+    </message>
+    <message>
+        <source>Writes the selected internal rate into the main window&apos;s Interest Rate field.</source>
+        <translation>Schreibt den markierten internen Zinsfuß in das Zinssatz-Feld des Hauptfensters.</translation>
+    </message>
+    <message>
+        <source>Periods per &amp;year:</source>
+        <translation>Perioden pro &amp;Jahr:</translation>
+    </message>
+    <message>
+        <source>Periods per year</source>
+        <translation>Perioden pro Jahr</translation>
+    </message>
+    <message>
+        <source>Effective yearly rate of the IRR:</source>
+        <translation>Effektiver Jahreszins des IZF:</translation>
+    </message>
+    <message>
+        <source>Effective yearly rate of the IRR</source>
+        <translation>Effektiver Jahreszins des IZF</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Line %1 of the pasted text has more than two cells: an amount and a count. Nothing was pasted.</source>
+        <translation>Zeile %1 des eingefügten Textes hat mehr als zwei Zellen: einen Betrag und eine Anzahl. Es wurde nichts eingefügt.</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The flows were not saved: %1</source>
+        <translation>Die Zahlungen wurden nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>flows.csv</source>
+        <translation>zahlungen.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened.
+%2</source>
+        <translation>%1 konnte nicht geöffnet werden.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a register of flows.</source>
+        <translation>%1 ist zu groß für eine Liste von Zahlungen.</translation>
+    </message>
+    <message>
+        <source>Row %1, cell %2: </source>
+        <translation>Zeile %1, Zelle %2: </translation>
+    </message>
+    <message>
+        <source>%1 could not be read.
+%2%3</source>
+        <translation>%1 konnte nicht gelesen werden.
+%2%3</translation>
+    </message>
+    <message>
+        <source>The flows could not be saved as %1.
+%2</source>
+        <translation>Die Zahlungen konnten nicht als %1 gespeichert werden.
+%2</translation>
+    </message>
+    <message>
+        <source> (touches zero)</source>
+        <translation> (berührt null)</translation>
+    </message>
+    <message>
+        <source>The rate is not a number.</source>
+        <translation>Der Zinssatz ist keine Zahl.</translation>
+    </message>
+</context>
+<context>
     <name>Conversao</name>
     <message>
         <source>Interest Rates by Period</source>
@@ -186,6 +438,25 @@ Sonst: sendet den Jahreszins an den Zinssatz des Hauptfensters.</translation>
     <message>
         <source>Payment &amp;Schedule</source>
         <translation>&amp;Zahlungsplan</translation>
+    </message>
+    <message>
+        <source>Cash &amp;Flows</source>
+        <translation>&amp;Cashflows</translation>
+    </message>
+</context>
+<context>
+    <name>NpvChart</name>
+    <message>
+        <source>Chart of the net present value against the rate</source>
+        <translation>Diagramm des Kapitalwerts über dem Zinssatz</translation>
+    </message>
+    <message>
+        <source>Rate per period</source>
+        <translation>Zinssatz pro Periode</translation>
+    </message>
+    <message>
+        <source>Net present value</source>
+        <translation>Kapitalwert</translation>
     </message>
 </context>
 <context>

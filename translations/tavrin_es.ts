@@ -29,6 +29,258 @@
     </message>
 </context>
 <context>
+    <name>CashFlowModel</name>
+    <message>
+        <source>Periods</source>
+        <translation>Períodos</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Row %1, Amount: not a number</source>
+        <translation>Fila %1, Importe: no es un número</translation>
+    </message>
+    <message>
+        <source>Row %1, Count: not a whole number of at least 1</source>
+        <translation>Fila %1, Cantidad: no es un número entero de al menos 1</translation>
+    </message>
+    <message>
+        <source>Row %1, Count: the flows reach beyond 100,000 periods</source>
+        <translation>Fila %1, Cantidad: los flujos pasan de 100.000 períodos</translation>
+    </message>
+</context>
+<context>
+    <name>CashFlowsWindow</name>
+    <message>
+        <source>Cash Flows</source>
+        <translation>Flujos de caja</translation>
+    </message>
+    <message>
+        <source>&amp;Flows:</source>
+        <translation>&amp;Flujos:</translation>
+    </message>
+    <message>
+        <source>Flows</source>
+        <translation>Flujos</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Row</source>
+        <translation>&amp;Insertar fila</translation>
+    </message>
+    <message>
+        <source>Insert Row</source>
+        <translation>Insertar fila</translation>
+    </message>
+    <message>
+        <source>Inserts an empty row above the current one (Insert in the table).</source>
+        <translation>Inserta una fila vacía encima de la actual (Insert en la tabla).</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Rows</source>
+        <translation>&amp;Eliminar filas</translation>
+    </message>
+    <message>
+        <source>Delete Rows</source>
+        <translation>Eliminar filas</translation>
+    </message>
+    <message>
+        <source>Deletes the selected rows (Delete in the table).</source>
+        <translation>Elimina las filas seleccionadas (Supr en la tabla).</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>&amp;Subir</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Moves the selected rows up (Ctrl+Up in the table).</source>
+        <translation>Sube las filas seleccionadas (Ctrl+Arriba en la tabla).</translation>
+    </message>
+    <message>
+        <source>Move Dow&amp;n</source>
+        <translation>&amp;Bajar</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Moves the selected rows down (Ctrl+Down in the table).</source>
+        <translation>Baja las filas seleccionadas (Ctrl+Abajo en la tabla).</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Inserts a column of amounts, or columns of amounts and counts, copied from a spreadsheet (Ctrl+V in the table).</source>
+        <translation>Inserta una columna de importes, o columnas de importes y cantidades, copiadas de una hoja de cálculo (Ctrl+V en la tabla).</translation>
+    </message>
+    <message>
+        <source>&amp;Open CSV...</source>
+        <translation>&amp;Abrir CSV...</translation>
+    </message>
+    <message>
+        <source>Open CSV</source>
+        <translation>Abrir CSV</translation>
+    </message>
+    <message>
+        <source>&amp;Save CSV...</source>
+        <translation>&amp;Guardar CSV...</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Guardar CSV</translation>
+    </message>
+    <message>
+        <source>&amp;Rate per period (%):</source>
+        <translation>&amp;Tasa por período (%):</translation>
+    </message>
+    <message>
+        <source>Rate per period</source>
+        <translation>Tasa por período</translation>
+    </message>
+    <message>
+        <source>&amp;Take Main Rate</source>
+        <translation>T&amp;omar tasa principal</translation>
+    </message>
+    <message>
+        <source>Take Main Rate</source>
+        <translation>Tomar tasa principal</translation>
+    </message>
+    <message>
+        <source>Takes the main window&apos;s interest rate into the rate field.</source>
+        <translation>Copia la tasa de interés de la ventana principal en el campo de tasa.</translation>
+    </message>
+    <message>
+        <source>Net present value:</source>
+        <translation>Valor actual neto:</translation>
+    </message>
+    <message>
+        <source>Net present value</source>
+        <translation>Valor actual neto</translation>
+    </message>
+    <message>
+        <source>Net future value:</source>
+        <translation>Valor futuro neto:</translation>
+    </message>
+    <message>
+        <source>Net future value</source>
+        <translation>Valor futuro neto</translation>
+    </message>
+    <message>
+        <source>Internal rates of r&amp;eturn per period:</source>
+        <translation>Tasas internas de &amp;retorno por período:</translation>
+    </message>
+    <message>
+        <source>Internal rates of return</source>
+        <translation>Tasas internas de retorno</translation>
+    </message>
+    <message>
+        <source>Send IRR to &amp;Main Window</source>
+        <translation>E&amp;nviar TIR a la ventana principal</translation>
+    </message>
+    <message>
+        <source>Send IRR to Main Window</source>
+        <translation>Enviar TIR a la ventana principal</translation>
+    </message>
+    <message>
+        <source>Writes the selected internal rate into the main window&apos;s Interest Rate field.</source>
+        <translation>Escribe la tasa interna seleccionada en el campo Tasa de Interés de la ventana principal.</translation>
+    </message>
+    <message>
+        <source>Periods per &amp;year:</source>
+        <translation>Perío&amp;dos por año:</translation>
+    </message>
+    <message>
+        <source>Periods per year</source>
+        <translation>Períodos por año</translation>
+    </message>
+    <message>
+        <source>Effective yearly rate of the IRR:</source>
+        <translation>Tasa anual efectiva de la TIR:</translation>
+    </message>
+    <message>
+        <source>Effective yearly rate of the IRR</source>
+        <translation>Tasa anual efectiva de la TIR</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Line %1 of the pasted text has more than two cells: an amount and a count. Nothing was pasted.</source>
+        <translation>La línea %1 del texto pegado tiene más de dos celdas: un importe y una cantidad. No se pegó nada.</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Archivos CSV (*.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The flows were not saved: %1</source>
+        <translation>No se guardaron los flujos: %1</translation>
+    </message>
+    <message>
+        <source>flows.csv</source>
+        <translation>flujos.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened.
+%2</source>
+        <translation>No se pudo abrir %1.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a register of flows.</source>
+        <translation>%1 es demasiado grande para ser una lista de flujos.</translation>
+    </message>
+    <message>
+        <source>Row %1, cell %2: </source>
+        <translation>Fila %1, celda %2: </translation>
+    </message>
+    <message>
+        <source>%1 could not be read.
+%2%3</source>
+        <translation>No se pudo leer %1.
+%2%3</translation>
+    </message>
+    <message>
+        <source>The flows could not be saved as %1.
+%2</source>
+        <translation>No se pudieron guardar los flujos como %1.
+%2</translation>
+    </message>
+    <message>
+        <source> (touches zero)</source>
+        <translation> (toca cero)</translation>
+    </message>
+    <message>
+        <source>The rate is not a number.</source>
+        <translation>La tasa no es un número.</translation>
+    </message>
+</context>
+<context>
     <name>Conversao</name>
     <message>
         <source>Interest Rates by Period</source>
@@ -186,6 +438,25 @@ Si no: envía la tasa anual a la Tasa de Interés de la ventana principal.</tran
     <message>
         <source>Payment &amp;Schedule</source>
         <translation>Tabla de &amp;pagos</translation>
+    </message>
+    <message>
+        <source>Cash &amp;Flows</source>
+        <translation>&amp;Flujos de caja</translation>
+    </message>
+</context>
+<context>
+    <name>NpvChart</name>
+    <message>
+        <source>Chart of the net present value against the rate</source>
+        <translation>Gráfico del valor actual neto según la tasa</translation>
+    </message>
+    <message>
+        <source>Rate per period</source>
+        <translation>Tasa por período</translation>
+    </message>
+    <message>
+        <source>Net present value</source>
+        <translation>Valor actual neto</translation>
     </message>
 </context>
 <context>

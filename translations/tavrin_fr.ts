@@ -29,6 +29,258 @@
     </message>
 </context>
 <context>
+    <name>CashFlowModel</name>
+    <message>
+        <source>Periods</source>
+        <translation>Périodes</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Row %1, Amount: not a number</source>
+        <translation>Ligne %1, Montant : pas un nombre</translation>
+    </message>
+    <message>
+        <source>Row %1, Count: not a whole number of at least 1</source>
+        <translation>Ligne %1, Nombre : pas un entier d&apos;au moins 1</translation>
+    </message>
+    <message>
+        <source>Row %1, Count: the flows reach beyond 100,000 periods</source>
+        <translation>Ligne %1, Nombre : les flux vont au-delà de 100 000 périodes</translation>
+    </message>
+</context>
+<context>
+    <name>CashFlowsWindow</name>
+    <message>
+        <source>Cash Flows</source>
+        <translation>Flux de trésorerie</translation>
+    </message>
+    <message>
+        <source>&amp;Flows:</source>
+        <translation>&amp;Flux :</translation>
+    </message>
+    <message>
+        <source>Flows</source>
+        <translation>Flux</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Row</source>
+        <translation>&amp;Insérer une ligne</translation>
+    </message>
+    <message>
+        <source>Insert Row</source>
+        <translation>Insérer une ligne</translation>
+    </message>
+    <message>
+        <source>Inserts an empty row above the current one (Insert in the table).</source>
+        <translation>Insère une ligne vide au-dessus de la ligne courante (Inser dans le tableau).</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Rows</source>
+        <translation>&amp;Supprimer les lignes</translation>
+    </message>
+    <message>
+        <source>Delete Rows</source>
+        <translation>Supprimer les lignes</translation>
+    </message>
+    <message>
+        <source>Deletes the selected rows (Delete in the table).</source>
+        <translation>Supprime les lignes sélectionnées (Suppr dans le tableau).</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>&amp;Monter</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Moves the selected rows up (Ctrl+Up in the table).</source>
+        <translation>Monte les lignes sélectionnées (Ctrl+Haut dans le tableau).</translation>
+    </message>
+    <message>
+        <source>Move Dow&amp;n</source>
+        <translation>&amp;Descendre</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Moves the selected rows down (Ctrl+Down in the table).</source>
+        <translation>Descend les lignes sélectionnées (Ctrl+Bas dans le tableau).</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Coller</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Inserts a column of amounts, or columns of amounts and counts, copied from a spreadsheet (Ctrl+V in the table).</source>
+        <translation>Insère une colonne de montants, ou des colonnes de montants et de nombres, copiées d&apos;un tableur (Ctrl+V dans le tableau).</translation>
+    </message>
+    <message>
+        <source>&amp;Open CSV...</source>
+        <translation>&amp;Ouvrir un CSV...</translation>
+    </message>
+    <message>
+        <source>Open CSV</source>
+        <translation>Ouvrir un CSV</translation>
+    </message>
+    <message>
+        <source>&amp;Save CSV...</source>
+        <translation>&amp;Enregistrer en CSV...</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Enregistrer en CSV</translation>
+    </message>
+    <message>
+        <source>&amp;Rate per period (%):</source>
+        <translation>&amp;Taux par période (%) :</translation>
+    </message>
+    <message>
+        <source>Rate per period</source>
+        <translation>Taux par période</translation>
+    </message>
+    <message>
+        <source>&amp;Take Main Rate</source>
+        <translation>&amp;Utiliser le taux principal</translation>
+    </message>
+    <message>
+        <source>Take Main Rate</source>
+        <translation>Utiliser le taux principal</translation>
+    </message>
+    <message>
+        <source>Takes the main window&apos;s interest rate into the rate field.</source>
+        <translation>Copie le taux d&apos;intérêt de la fenêtre principale dans le champ du taux.</translation>
+    </message>
+    <message>
+        <source>Net present value:</source>
+        <translation>Valeur actuelle nette :</translation>
+    </message>
+    <message>
+        <source>Net present value</source>
+        <translation>Valeur actuelle nette</translation>
+    </message>
+    <message>
+        <source>Net future value:</source>
+        <translation>Valeur future nette :</translation>
+    </message>
+    <message>
+        <source>Net future value</source>
+        <translation>Valeur future nette</translation>
+    </message>
+    <message>
+        <source>Internal rates of r&amp;eturn per period:</source>
+        <translation>Taux de rendement i&amp;nternes par période :</translation>
+    </message>
+    <message>
+        <source>Internal rates of return</source>
+        <translation>Taux de rendement internes</translation>
+    </message>
+    <message>
+        <source>Send IRR to &amp;Main Window</source>
+        <translation>Envoyer le TRI à la fenêtre &amp;principale</translation>
+    </message>
+    <message>
+        <source>Send IRR to Main Window</source>
+        <translation>Envoyer le TRI à la fenêtre principale</translation>
+    </message>
+    <message>
+        <source>Writes the selected internal rate into the main window&apos;s Interest Rate field.</source>
+        <translation>Écrit le taux interne sélectionné dans le champ Taux d&apos;intérêt de la fenêtre principale.</translation>
+    </message>
+    <message>
+        <source>Periods per &amp;year:</source>
+        <translation>Périodes par &amp;an :</translation>
+    </message>
+    <message>
+        <source>Periods per year</source>
+        <translation>Périodes par an</translation>
+    </message>
+    <message>
+        <source>Effective yearly rate of the IRR:</source>
+        <translation>Taux annuel effectif du TRI :</translation>
+    </message>
+    <message>
+        <source>Effective yearly rate of the IRR</source>
+        <translation>Taux annuel effectif du TRI</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Fe&amp;rmer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Line %1 of the pasted text has more than two cells: an amount and a count. Nothing was pasted.</source>
+        <translation>La ligne %1 du texte collé a plus de deux cellules : un montant et un nombre. Rien n&apos;a été collé.</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The flows were not saved: %1</source>
+        <translation>Les flux n&apos;ont pas été enregistrés : %1</translation>
+    </message>
+    <message>
+        <source>flows.csv</source>
+        <translation>flux.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened.
+%2</source>
+        <translation>Impossible d&apos;ouvrir %1.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a register of flows.</source>
+        <translation>%1 est trop grand pour être une liste de flux.</translation>
+    </message>
+    <message>
+        <source>Row %1, cell %2: </source>
+        <translation>Ligne %1, cellule %2 : </translation>
+    </message>
+    <message>
+        <source>%1 could not be read.
+%2%3</source>
+        <translation>Impossible de lire %1.
+%2%3</translation>
+    </message>
+    <message>
+        <source>The flows could not be saved as %1.
+%2</source>
+        <translation>Impossible d&apos;enregistrer les flux sous %1.
+%2</translation>
+    </message>
+    <message>
+        <source> (touches zero)</source>
+        <translation> (touche zéro)</translation>
+    </message>
+    <message>
+        <source>The rate is not a number.</source>
+        <translation>Le taux n&apos;est pas un nombre.</translation>
+    </message>
+</context>
+<context>
     <name>Conversao</name>
     <message>
         <source>Interest Rates by Period</source>
@@ -186,6 +438,25 @@ Sinon : envoie le taux annuel au Taux d&apos;intérêt de la fenêtre principale
     <message>
         <source>Payment &amp;Schedule</source>
         <translation>&amp;Échéancier</translation>
+    </message>
+    <message>
+        <source>Cash &amp;Flows</source>
+        <translation>&amp;Flux de trésorerie</translation>
+    </message>
+</context>
+<context>
+    <name>NpvChart</name>
+    <message>
+        <source>Chart of the net present value against the rate</source>
+        <translation>Graphique de la valeur actuelle nette selon le taux</translation>
+    </message>
+    <message>
+        <source>Rate per period</source>
+        <translation>Taux par période</translation>
+    </message>
+    <message>
+        <source>Net present value</source>
+        <translation>Valeur actuelle nette</translation>
     </message>
 </context>
 <context>

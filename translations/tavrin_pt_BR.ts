@@ -29,6 +29,258 @@
     </message>
 </context>
 <context>
+    <name>CashFlowModel</name>
+    <message>
+        <source>Periods</source>
+        <translation>Períodos</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Quantidade</translation>
+    </message>
+    <message>
+        <source>Row %1, Amount: not a number</source>
+        <translation>Linha %1, Valor: não é um número</translation>
+    </message>
+    <message>
+        <source>Row %1, Count: not a whole number of at least 1</source>
+        <translation>Linha %1, Quantidade: não é um número inteiro de pelo menos 1</translation>
+    </message>
+    <message>
+        <source>Row %1, Count: the flows reach beyond 100,000 periods</source>
+        <translation>Linha %1, Quantidade: os fluxos passam de 100.000 períodos</translation>
+    </message>
+</context>
+<context>
+    <name>CashFlowsWindow</name>
+    <message>
+        <source>Cash Flows</source>
+        <translation>Fluxos de Caixa</translation>
+    </message>
+    <message>
+        <source>&amp;Flows:</source>
+        <translation>&amp;Fluxos:</translation>
+    </message>
+    <message>
+        <source>Flows</source>
+        <translation>Fluxos</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Row</source>
+        <translation>&amp;Inserir linha</translation>
+    </message>
+    <message>
+        <source>Insert Row</source>
+        <translation>Inserir linha</translation>
+    </message>
+    <message>
+        <source>Inserts an empty row above the current one (Insert in the table).</source>
+        <translation>Insere uma linha vazia acima da atual (Insert na tabela).</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Rows</source>
+        <translation>&amp;Excluir linhas</translation>
+    </message>
+    <message>
+        <source>Delete Rows</source>
+        <translation>Excluir linhas</translation>
+    </message>
+    <message>
+        <source>Deletes the selected rows (Delete in the table).</source>
+        <translation>Exclui as linhas selecionadas (Delete na tabela).</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>&amp;Subir</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Moves the selected rows up (Ctrl+Up in the table).</source>
+        <translation>Move as linhas selecionadas para cima (Ctrl+Seta para cima na tabela).</translation>
+    </message>
+    <message>
+        <source>Move Dow&amp;n</source>
+        <translation>&amp;Descer</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Descer</translation>
+    </message>
+    <message>
+        <source>Moves the selected rows down (Ctrl+Down in the table).</source>
+        <translation>Move as linhas selecionadas para baixo (Ctrl+Seta para baixo na tabela).</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;lar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Inserts a column of amounts, or columns of amounts and counts, copied from a spreadsheet (Ctrl+V in the table).</source>
+        <translation>Insere uma coluna de valores, ou colunas de valores e quantidades, copiadas de uma planilha (Ctrl+V na tabela).</translation>
+    </message>
+    <message>
+        <source>&amp;Open CSV...</source>
+        <translation>&amp;Abrir CSV...</translation>
+    </message>
+    <message>
+        <source>Open CSV</source>
+        <translation>Abrir CSV</translation>
+    </message>
+    <message>
+        <source>&amp;Save CSV...</source>
+        <translation>Sal&amp;var CSV...</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Salvar CSV</translation>
+    </message>
+    <message>
+        <source>&amp;Rate per period (%):</source>
+        <translation>&amp;Taxa por período (%):</translation>
+    </message>
+    <message>
+        <source>Rate per period</source>
+        <translation>Taxa por período</translation>
+    </message>
+    <message>
+        <source>&amp;Take Main Rate</source>
+        <translation>&amp;Buscar taxa principal</translation>
+    </message>
+    <message>
+        <source>Take Main Rate</source>
+        <translation>Buscar taxa principal</translation>
+    </message>
+    <message>
+        <source>Takes the main window&apos;s interest rate into the rate field.</source>
+        <translation>Copia a taxa de juros da janela principal para o campo de taxa.</translation>
+    </message>
+    <message>
+        <source>Net present value:</source>
+        <translation>Valor presente líquido:</translation>
+    </message>
+    <message>
+        <source>Net present value</source>
+        <translation>Valor presente líquido</translation>
+    </message>
+    <message>
+        <source>Net future value:</source>
+        <translation>Valor futuro líquido:</translation>
+    </message>
+    <message>
+        <source>Net future value</source>
+        <translation>Valor futuro líquido</translation>
+    </message>
+    <message>
+        <source>Internal rates of r&amp;eturn per period:</source>
+        <translation>Taxas internas de &amp;retorno por período:</translation>
+    </message>
+    <message>
+        <source>Internal rates of return</source>
+        <translation>Taxas internas de retorno</translation>
+    </message>
+    <message>
+        <source>Send IRR to &amp;Main Window</source>
+        <translation>Enviar TIR à janela &amp;principal</translation>
+    </message>
+    <message>
+        <source>Send IRR to Main Window</source>
+        <translation>Enviar TIR à janela principal</translation>
+    </message>
+    <message>
+        <source>Writes the selected internal rate into the main window&apos;s Interest Rate field.</source>
+        <translation>Escreve a taxa interna selecionada no campo Taxa de Juros da janela principal.</translation>
+    </message>
+    <message>
+        <source>Periods per &amp;year:</source>
+        <translation>Períodos por a&amp;no:</translation>
+    </message>
+    <message>
+        <source>Periods per year</source>
+        <translation>Períodos por ano</translation>
+    </message>
+    <message>
+        <source>Effective yearly rate of the IRR:</source>
+        <translation>Taxa anual efetiva da TIR:</translation>
+    </message>
+    <message>
+        <source>Effective yearly rate of the IRR</source>
+        <translation>Taxa anual efetiva da TIR</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Fe&amp;char</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Line %1 of the pasted text has more than two cells: an amount and a count. Nothing was pasted.</source>
+        <translation>A linha %1 do texto colado tem mais de duas células: um valor e uma quantidade. Nada foi colado.</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Arquivos CSV (*.csv);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>The flows were not saved: %1</source>
+        <translation>Os fluxos não foram salvos: %1</translation>
+    </message>
+    <message>
+        <source>flows.csv</source>
+        <translation>fluxos.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Arquivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened.
+%2</source>
+        <translation>Não foi possível abrir %1.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a register of flows.</source>
+        <translation>%1 é grande demais para ser uma lista de fluxos.</translation>
+    </message>
+    <message>
+        <source>Row %1, cell %2: </source>
+        <translation>Linha %1, célula %2: </translation>
+    </message>
+    <message>
+        <source>%1 could not be read.
+%2%3</source>
+        <translation>Não foi possível ler %1.
+%2%3</translation>
+    </message>
+    <message>
+        <source>The flows could not be saved as %1.
+%2</source>
+        <translation>Não foi possível salvar os fluxos como %1.
+%2</translation>
+    </message>
+    <message>
+        <source> (touches zero)</source>
+        <translation> (toca zero)</translation>
+    </message>
+    <message>
+        <source>The rate is not a number.</source>
+        <translation>A taxa não é um número.</translation>
+    </message>
+</context>
+<context>
     <name>Conversao</name>
     <message>
         <source>Interest Rates by Period</source>
@@ -186,6 +438,25 @@ Senão: envia a taxa anual para a Taxa de Juros da janela principal.</translatio
     <message>
         <source>Payment &amp;Schedule</source>
         <translation>Tabela de &amp;Pagamentos</translation>
+    </message>
+    <message>
+        <source>Cash &amp;Flows</source>
+        <translation>&amp;Fluxos de Caixa</translation>
+    </message>
+</context>
+<context>
+    <name>NpvChart</name>
+    <message>
+        <source>Chart of the net present value against the rate</source>
+        <translation>Gráfico do valor presente líquido pela taxa</translation>
+    </message>
+    <message>
+        <source>Rate per period</source>
+        <translation>Taxa por período</translation>
+    </message>
+    <message>
+        <source>Net present value</source>
+        <translation>Valor presente líquido</translation>
     </message>
 </context>
 <context>

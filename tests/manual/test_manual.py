@@ -503,27 +503,39 @@ class ManualTest(unittest.TestCase):
         self.assertIn(WORDS["last payment"].format(last_payment), told)
 
     def test_cash_flow_examples_are_what_the_engine_computes(self):
+        # Each example's flows, rate, value and rates, in the manual's number
+        # symbols; the message of flows with no rate as the window words it.
+        catalog = os.environ.get("TAVRIN_CATALOG")
+        worded = {}
+        if catalog:
+            import xml.etree.ElementTree as ElementTree
+            for context in ElementTree.parse(catalog).getroot().iter("context"):
+                if context.findtext("name") == "calc":
+                    for message in context.iter("message"):
+                        worded[message.findtext("source")] = message.findtext("translation")
+        options = WORDS["calc options"]
         tables = list(self.root.by_id("cash-flows").find_all("table", "cash-flows"))
         self.assertEqual(len(tables), 3)
         for table in tables:
             flows = table.attrs["data-flows"].split()
+            shown = table.text().replace("\u00a0", " ")
             with self.subTest(table.attrs["id"]):
-                status, out, _ = tavrin_calc(["npv", "--rate", table.attrs["data-rate"]] + flows)
+                status, out, _ = tavrin_calc(["npv"] + options + ["--rate", table.attrs["data-rate"]] + flows)
                 self.assertEqual((status, out), (0, table.attrs["data-npv"] + "\n"))
-                self.assertIn(table.attrs["data-npv"], table.text())
-                status, out, err = tavrin_calc(["irr"] + flows)
+                self.assertIn(table.attrs["data-npv"], shown)
+                status, out, err = tavrin_calc(["irr"] + options + flows)
                 rates = out.split()
                 self.assertEqual(rates, table.attrs["data-irr"].split())
                 self.assertEqual(status, 0 if rates else 1)
                 for rate in rates:
-                    self.assertIn(rate + " %", table.text().replace("\u00a0", " "))
+                    self.assertIn(rate + " %", shown)
                 if not rates:
-                    self.assertIn(err.strip(), table.text())
-        # The command-line section quotes the first two.
+                    self.assertIn(worded.get(err.strip(), err.strip()), shown)
+        # The command-line section quotes the first, in the program's own
+        # English number symbols.
         command_line = self.root.by_id("command-line").text()
         self.assertIn("tavrin-calc npv --rate 5 -10000 1500x8 2500", command_line)
         self.assertIn("1,306.34", command_line)
-
 
 if __name__ == "__main__":
     unittest.main()

@@ -4,6 +4,7 @@
 #include "ui/main/about.h"
 #include "ui/main/form1.h"
 #include "ui/main/wrapping_check_box.h"
+#include "ui/cash_flows/cash_flows_window.h"
 #include "ui/schedule/schedule_window.h"
 #include "ui/translations.h"
 #include "url_recorder.h"
@@ -59,6 +60,12 @@ const std::vector<WindowMaker>& windows()
          [](Form1& main) -> QWidget* {
              main.mnuSchedule->trigger();
              return main.scheduleWindow();
+         },
+         false},
+        {"CashFlowsWindow",
+         [](Form1& main) -> QWidget* {
+             main.mnuCashFlows->trigger();
+             return main.cashFlowsWindow();
          },
          false},
     };
