@@ -345,6 +345,12 @@ private slots:
         QCOMPARE(amounts(), (QList<double>{7, 1}));
         w->deleteButton->click();
         QCOMPARE(amounts(), (QList<double>{1}));
+        // The empty row for the next flow stays last.
+        w->table->setCurrentIndex(w->model()->index(0, CashFlowModel::AmountColumn));
+        w->downButton->click();
+        QCOMPARE(w->model()->rowCount(), 2);
+        QCOMPARE(w->model()->data(w->model()->index(0, CashFlowModel::AmountColumn), Qt::EditRole).toString(),
+                 QStringLiteral("1"));
     }
 
     void periodsColumnNumbersThePeriods()

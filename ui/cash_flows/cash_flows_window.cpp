@@ -349,7 +349,9 @@ void CashFlowsWindow::moveRowsUp()
 void CashFlowsWindow::moveRowsDown()
 {
     const std::vector<int> rows = chosenRows(*table);
-    if (rows.empty() || rows.back() >= m_model->rowCount() - 1)
+    // The last row is always the empty one for the next flow: nothing moves
+    // past it.
+    if (rows.empty() || rows.back() >= m_model->rowCount() - 2)
         return;
     const int column = std::max(table->currentIndex().column(), 1);
     for (auto it = rows.rbegin(); it != rows.rend(); ++it)
