@@ -126,11 +126,12 @@ struct Window {
 };
 
 // Runs `action` and returns the text of the message box it opened, closed
-// with OK.
+// with OK; any other modal window is named instead, so that the caller's
+// comparison fails on it.
 QString messageOf(const std::function<void()>& action)
 {
     QString text;
-    runWithModal(action, [&text](QWidget* modal) {
+    const QString unexpected = runWithModal(action, [&text](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         if (!box)
             return false;
@@ -138,7 +139,7 @@ QString messageOf(const std::function<void()>& action)
         box->button(QMessageBox::Ok)->click();
         return true;
     });
-    return text;
+    return unexpected.isEmpty() ? text : QStringLiteral("an unexpected window: ") + unexpected;
 }
 
 } // namespace
