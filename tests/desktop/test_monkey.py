@@ -238,6 +238,12 @@ class Monkey:
             elif pick < 0.93:
                 role, name = self.rng.choice(tool.controls)
                 self.click(self.place_in(tool, role, name), f"{tool.title} {name or role}")
+                if role == "combo box":
+                    # The click opens its list, which takes every key and
+                    # click until it closes: choose from it, or let it go.
+                    keys = self.rng.choice((("Escape",), ("Down", "Return"), ("Up", "Return")))
+                    self.session.key(*keys)
+                    self.note("key", " ".join(keys))
             else:
                 self.close_by_window_manager(windows[tool.title], f"the {tool.title} window")
         elif roll < 0.6:
