@@ -43,9 +43,7 @@ class ToolWindow:
         self.item = item          # its entry in the Tools menu
         self.title = title        # its window title
         self.fields = fields      # accessible names of its text fields
-        # (role, accessible name) of what is clicked; no name for the
-        # window's one control of that role (a combo box is named after
-        # its current item).
+        # (role, accessible name) of what is clicked.
         self.controls = controls
 
 
@@ -60,15 +58,18 @@ TOOL_WINDOWS = (
                    "Paste Monthly rate", "Paste Yearly rate"))),
     ToolWindow("Payment Schedule", "Payment Schedule",
                controls=((ROLE_PUSH_BUTTON, "Copy"), (ROLE_PUSH_BUTTON, "Save as CSV"),
-                         (ROLE_PUSH_BUTTON, "Save as PDF"), ("table", "Schedule"),
-                         ("combo box", None))),
+                         (ROLE_PUSH_BUTTON, "Save as PDF"), ("table", "Schedule"))),
     ToolWindow("Cash Flows", "Cash Flows",
                fields=("Rate per period",),
                controls=tuple((ROLE_PUSH_BUTTON, name) for name in (
                    "Insert Row", "Delete Rows", "Move Up", "Move Down", "Paste", "Open CSV",
                    "Save CSV", "Take Main Rate", "Send IRR to Main Window"))
-               + (("table", "Flows"), ("list", "Internal rates of return"), ("combo box", None))),
+               + (("table", "Flows"), ("list", "Internal rates of return"))),
 )
+# The windows' periods-per-year combo boxes are left out: a click opens their
+# list a moment later, and an open list holds every key and click (the
+# window manager's close included) until it closes, which a random click
+# cannot be relied on to do. The widget tests choose from them.
 
 ABOUT_TITLE = "About  Tavrin"
 MESSAGE_TITLE = "Tavrin"  # the conversion window's message dialogs
@@ -238,12 +239,6 @@ class Monkey:
             elif pick < 0.93:
                 role, name = self.rng.choice(tool.controls)
                 self.click(self.place_in(tool, role, name), f"{tool.title} {name or role}")
-                if role == "combo box":
-                    # The click opens its list, which takes every key and
-                    # click until it closes: choose from it, or let it go.
-                    keys = self.rng.choice((("Escape",), ("Down", "Return"), ("Up", "Return")))
-                    self.session.key(*keys)
-                    self.note("key", " ".join(keys))
             else:
                 self.close_by_window_manager(windows[tool.title], f"the {tool.title} window")
         elif roll < 0.6:
