@@ -10,6 +10,10 @@ namespace calc {
 namespace {
 
 constexpr double kEps = std::numeric_limits<double>::epsilon();
+// The sums are worked in long double: its exponent range holds every
+// amount, discounted at any rate, and their sums and slopes, without
+// scaling, so amounts far apart in size keep all their digits.
+constexpr long double kSumEps = std::numeric_limits<long double>::epsilon();
 
 // The lines from the first to the last with a nonzero amount (lines of
 // zeros at either end change no sum), read in place, and one power of two
@@ -42,7 +46,7 @@ Register makeRegister(const std::vector<Flow>& flows)
     if (largest > 0) {
         int exponent = 0;
         std::frexp(largest, &exponent);
-        reg.scale = std::max(exponent - std::clamp(exponent, 0, 960), -1000);
+        reg.scale = 0; // long double sums need no scaling
         reg.factor = std::ldexp(1.0, -reg.scale);
     }
     std::int64_t period = 0;
@@ -79,15 +83,15 @@ enum class Form { Rising, Falling };
 Form formFor(double x) { return x >= 0 ? Form::Rising : Form::Falling; }
 
 struct Sum {
-    double value = 0;
-    double slope = 0; // derivative with respect to x
-    double error = 0; // bound on the rounding error of `value`
+    long double value = 0;
+    long double slope = 0; // derivative with respect to x
+    long double error = 0; // bound on the rounding error of `value`
 };
 
 // sum_{j<c} e^{jL} and its derivative in L, for L <= 0.
-void geometric(std::int64_t c, double L, double q, double& g, double& dg)
+void geometric(std::int64_t c, long double L, long double q, long double& g, long double& dg)
 {
-    const double n = static_cast<double>(c);
+    const long double n = static_cast<long double>(c);
     if (c == 1) {
         g = 1;
         dg = 0;
@@ -98,14 +102,14 @@ void geometric(std::int64_t c, double L, double q, double& g, double& dg)
         dg = n * (n - 1) / 2;
         return;
     }
-    const double em = std::expm1(L);
+    const long double em = std::expm1(L);
     g = std::expm1(n * L) / em;
     if (std::fabs(n * L) < 1e-3) {
         // The closed form below cancels here; two terms of the series are
         // ample for a Newton step.
         dg = n * (n - 1) / 2 + L * (n - 1) * n * (2 * n - 1) / 6;
     } else {
-        const double qc = std::exp(n * L);
+        const long double qc = std::exp(n * L);
         dg = q * (1 - n * qc / q + (n - 1) * qc) / (em * em);
     }
 }
@@ -116,29 +120,29 @@ void geometric(std::int64_t c, double L, double q, double& g, double& dg)
 Sum evaluate(const Register& reg, double x, Form form)
 {
     ++reg.evaluations;
-    const double L = form == Form::Rising ? -x : x;
-    const double q = std::exp(L);
+    const long double L = form == Form::Rising ? -x : x;
+    const long double q = std::exp(L);
     Sum s;
     const std::size_t n = reg.size;
     for (std::size_t i = 0; i < n; ++i) {
         const std::size_t k = form == Form::Rising ? n - 1 - i : i;
         const Flow run{reg.amount(k), reg.count(k)};
-        double p, dp, g, dg;
+        long double p, dp, g, dg;
         if (run.count == 1) {
             p = q;
             dp = q;
             g = 1;
             dg = 0;
         } else {
-            p = std::exp(static_cast<double>(run.count) * L);
-            dp = static_cast<double>(run.count) * p;
+            p = std::exp(static_cast<long double>(run.count) * L);
+            dp = static_cast<long double>(run.count) * p;
             geometric(run.count, L, q, g, dg);
         }
-        const double ag = run.amount * g;
-        const double tail = p * s.value;
-        const double value = ag + tail;
+        const long double ag = run.amount * g;
+        const long double tail = p * s.value;
+        const long double value = ag + tail;
         s.slope = run.amount * dg + dp * s.value + p * s.slope;
-        s.error = p * s.error + kEps * (3 * std::fabs(ag) + 3 * std::fabs(tail) + std::fabs(value));
+        s.error = p * s.error + kSumEps * (3 * std::fabs(ag) + 3 * std::fabs(tail) + std::fabs(value));
         s.value = value;
     }
     if (form == Form::Rising)
