@@ -89,9 +89,9 @@ struct Sum {
 };
 
 // sum_{j<c} e^{jL} and its derivative in L, for L <= 0.
-void geometric(std::int64_t c, long double L, long double q, long double& g, long double& dg)
+void geometric(std::int64_t c, double L, double q, double& g, double& dg)
 {
-    const long double n = static_cast<long double>(c);
+    const double n = static_cast<double>(c);
     if (c == 1) {
         g = 1;
         dg = 0;
@@ -102,14 +102,14 @@ void geometric(std::int64_t c, long double L, long double q, long double& g, lon
         dg = n * (n - 1) / 2;
         return;
     }
-    const long double em = std::expm1(L);
+    const double em = std::expm1(L);
     g = std::expm1(n * L) / em;
     if (std::fabs(n * L) < 1e-3) {
         // The closed form below cancels here; two terms of the series are
         // ample for a Newton step.
         dg = n * (n - 1) / 2 + L * (n - 1) * n * (2 * n - 1) / 6;
     } else {
-        const long double qc = std::exp(n * L);
+        const double qc = std::exp(n * L);
         dg = q * (1 - n * qc / q + (n - 1) * qc) / (em * em);
     }
 }
@@ -120,29 +120,33 @@ void geometric(std::int64_t c, long double L, long double q, long double& g, lon
 Sum evaluate(const Register& reg, double x, Form form)
 {
     ++reg.evaluations;
-    const long double L = form == Form::Rising ? -x : x;
-    const long double q = std::exp(L);
+    // The factors stay in double: with |x| at most about 705 (the largest
+    // rate a double holds) e^{-|x|} is a normal number.
+    const double L = form == Form::Rising ? -x : x;
+    const double q = std::exp(L);
     Sum s;
     const std::size_t n = reg.size;
     for (std::size_t i = 0; i < n; ++i) {
         const std::size_t k = form == Form::Rising ? n - 1 - i : i;
         const Flow run{reg.amount(k), reg.count(k)};
-        long double p, dp, g, dg;
+        double p, dp, g, dg;
         if (run.count == 1) {
             p = q;
             dp = q;
             g = 1;
             dg = 0;
         } else {
-            p = std::exp(static_cast<long double>(run.count) * L);
-            dp = static_cast<long double>(run.count) * p;
+            p = std::exp(static_cast<double>(run.count) * L);
+            dp = static_cast<double>(run.count) * p;
             geometric(run.count, L, q, g, dg);
         }
-        const long double ag = run.amount * g;
+        const long double ag = static_cast<long double>(run.amount) * g;
         const long double tail = p * s.value;
         const long double value = ag + tail;
         s.slope = run.amount * dg + dp * s.value + p * s.slope;
-        s.error = p * s.error + kSumEps * (3 * std::fabs(ag) + 3 * std::fabs(tail) + std::fabs(value));
+        // The factors carry double roundings, the sums long double ones.
+        s.error = p * s.error + 3 * kEps * (std::fabs(ag) + std::fabs(tail))
+                  + kSumEps * (2 * std::fabs(ag) + 2 * std::fabs(tail) + std::fabs(value));
         s.value = value;
     }
     if (form == Form::Rising)
