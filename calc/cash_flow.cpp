@@ -16,43 +16,28 @@ constexpr double kEps = std::numeric_limits<double>::epsilon();
 constexpr long double kSumEps = std::numeric_limits<long double>::epsilon();
 
 // The lines from the first to the last with a nonzero amount (lines of
-// zeros at either end change no sum), read in place, and one power of two
-// that every amount is multiplied by: the largest then lies between 0.5 and
-// 2^960, so that sums of up to 100,001 of them and their slopes cannot
-// overflow, and the scaling itself is exact. Amounts are scaled down only
-// where they could overflow: scaling everything to 1 would push the
-// smallest into subnormal numbers and lose their digits.
+// zeros at either end change no sum), read in place. The amounts are used
+// as they are: the long double sums hold them at every rate.
 struct Register {
     const Flow* lines = nullptr;
     std::size_t size = 0;
-    double factor = 1;      // 2^-scale
     std::int64_t first = 0; // period of the first nonzero amount
     std::int64_t last = 0;  // period of the last nonzero amount
     std::int64_t end = 0;   // period of the last flow, zero or not
-    int scale = 0;
     bool allZero = true;
     mutable int evaluations = 0; // sums worked out so far
 
-    double amount(std::size_t k) const { return lines[k].amount * factor; }
+    double amount(std::size_t k) const { return lines[k].amount; }
     std::int64_t count(std::size_t k) const { return lines[k].count; }
 };
 
 Register makeRegister(const std::vector<Flow>& flows)
 {
     Register reg;
-    double largest = 0;
-    for (const Flow& f : flows)
-        largest = std::max(largest, std::fabs(f.amount));
-    if (largest > 0) {
-        int exponent = 0;
-        std::frexp(largest, &exponent);
-        reg.scale = 0; // long double sums need no scaling
-        reg.factor = std::ldexp(1.0, -reg.scale);
-    }
     std::int64_t period = 0;
     std::size_t firstLine = 0, lastLine = 0;
     for (std::size_t k = 0; k < flows.size(); ++k) {
-        if (flows[k].amount * reg.factor != 0) {
+        if (flows[k].amount != 0) {
             if (reg.allZero) {
                 reg.first = period;
                 firstLine = k;
@@ -330,7 +315,7 @@ std::int64_t lastPeriod(const std::vector<Flow>& flows)
 namespace {
 
 // The flows' value at rate r carried to period `when`: the scaled sum
-// times e^{(when - first) x} or e^{(when - last) x}, and 2^scale, combined
+// times e^{(when - first) x} or e^{(when - last) x}, combined
 // in logarithms so that only a true overflow is reported as one.
 FlowValue valueAt(const std::vector<Flow>& flows, double ratePercent, bool future)
 {
@@ -349,21 +334,21 @@ FlowValue valueAt(const std::vector<Flow>& flows, double ratePercent, bool futur
     const double x = std::log1p(r);
     const Form form = formFor(x);
     const Sum s = evaluate(reg, x, form);
-    out.sign = signOf(s.value);
+    out.sign = (s.value > 0) - (s.value < 0); // kept where the value underflows
     if (s.value == 0)
         return out;
     const std::int64_t when = future ? reg.end : 0;
     const std::int64_t from = form == Form::Rising ? reg.first : reg.last;
     const double shift = static_cast<double>(when - from) * x;
-    const double logMagnitude = std::log(std::fabs(s.value)) + shift + reg.scale * std::log(2.0);
+    const double logMagnitude = static_cast<double>(std::log(std::fabs(s.value))) + shift;
     if (logMagnitude > std::log(std::numeric_limits<double>::max())) {
         out.status = FlowValue::Status::TooLarge;
         return out;
     }
-    // The sum is at most about 1e5 in magnitude, so with a moderate shift
-    // the plain product is finite and exact to the rounding of the
-    // exponential; a larger shift goes through the logarithm instead.
-    const double v = std::fabs(shift) < 700 ? std::ldexp(s.value * std::exp(shift), reg.scale)
+    // With a moderate shift the long double product is finite and exact to
+    // the rounding of the exponential (a double too large for it is caught
+    // below); a larger shift goes through the logarithm instead.
+    const double v = std::fabs(shift) < 700 ? static_cast<double>(s.value * std::exp(shift))
                                             : std::copysign(std::exp(logMagnitude), s.value);
     if (!std::isfinite(v)) {
         out.status = FlowValue::Status::TooLarge;
