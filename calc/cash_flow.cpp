@@ -105,8 +105,8 @@ void geometric(std::int64_t c, double L, double q, double& g, double& dg)
 Sum evaluate(const Register& reg, double x, Form form)
 {
     ++reg.evaluations;
-    // The factors stay in double: with |x| at most about 705 (the largest
-    // rate a double holds) e^{-|x|} is a normal number.
+    // e^{-|x|} stays in double: with |x| at most about 705 (the largest
+    // rate a double holds) it is a normal number.
     const double L = form == Form::Rising ? -x : x;
     const double q = std::exp(L);
     Sum s;
@@ -114,15 +114,18 @@ Sum evaluate(const Register& reg, double x, Form form)
     for (std::size_t i = 0; i < n; ++i) {
         const std::size_t k = form == Form::Rising ? n - 1 - i : i;
         const Flow run{reg.amount(k), reg.count(k)};
-        double p, dp, g, dg;
+        long double p, dp;
+        double g, dg;
         if (run.count == 1) {
             p = q;
             dp = q;
             g = 1;
             dg = 0;
         } else {
-            p = std::exp(static_cast<double>(run.count) * L);
-            dp = static_cast<double>(run.count) * p;
+            // A long run can discount below the double range: e^{count L}
+            // in long double keeps its digits.
+            p = std::exp(static_cast<long double>(run.count) * L);
+            dp = static_cast<long double>(run.count) * p;
             geometric(run.count, L, q, g, dg);
         }
         const long double ag = static_cast<long double>(run.amount) * g;
