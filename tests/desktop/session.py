@@ -464,9 +464,55 @@ class Session:
         return (values["Absolute upper-left X"], values["Absolute upper-left Y"],
                 values["Width"], values["Height"])
 
+    def input_focus(self):
+        """The window that holds the X keyboard focus, or None."""
+        out = self.run(["xdotool", "getwindowfocus", "-f"], check=False).stdout.strip()
+        return int(out) if out.isdigit() else None
+
+    def focus_report(self, pid):
+        """Which window is active, which holds the keyboard, and the windows
+        of a process: said when a wait on focus or a close fails."""
+        def name(window):
+            return hex(window) if window else "none"
+        return (f"active {name(self.active_window())}, keyboard on "
+                f"{name(self.input_focus())}, windows: " +
+                ", ".join(f"{hex(w)} {self.window_title(w)!r}" for w in self.windows_of(pid)))
+
     def activate(self, window):
+        """Activates a window and returns once the window manager has made it
+        the active one and the X server gives it the keyboard: only then do
+        key presses reach it, and the manager's own keys act on it."""
         self.run(["xdotool", "windowactivate", hex(window)], check=False)
-        poll(lambda: self.active_window() == window, what="the window to be active")
+        poll(lambda: self.active_window() == window and self.input_focus() == window,
+             what=lambda: f"window {hex(window)} to be active and hold the keyboard "
+                          f"(active: {self.active_window()!r}, "
+                          f"keyboard: {self.input_focus()!r})")
+
+    def close_by_keys(self, window, pid, what, timeout=DEFAULT_TIMEOUT):
+        """Closes a window by Alt+F4, the window manager's close, and returns
+        once it is gone.
+
+        The manager closes the window it has focused when the key arrives.
+        When the key meets the manager and the program still settling a focus
+        change, it can close nothing: the window stays, and the keys go once
+        more, as a user would press them again. The retry is reported on
+        stderr; a window that ignores the close fails both tries."""
+        for attempt in (1, 2):
+            self.activate(window)
+            self.key("alt+F4")
+            try:
+                poll(lambda: window not in self.windows_of(pid), timeout=timeout / 2,
+                     what=f"the {what} to close by Alt+F4")
+                return
+            except SessionError:
+                if window not in self.windows_of(pid):
+                    return
+                report = self.focus_report(pid)
+                if attempt == 2:
+                    raise SessionError(f"the {what} did not close by Alt+F4 "
+                                       f"({report})") from None
+                sys.stderr.write(f"note: Alt+F4 left the {what} open ({report}); "
+                                 f"pressing it again\n")
 
     # ---------------------------------------------------- real input, pixels
     def key(self, *keys):

@@ -196,10 +196,8 @@ class AboutAndOnTopTest(unittest.TestCase):
         # The title bar's close runs nothing of the program.
         about = self.open_about_by_keys()
         self.expect_on_top(False, "opening About by its access keys")
-        DESKTOP.activate(about)
-        DESKTOP.key("alt+F4")
-        poll(lambda: self.about_window() is None,
-             what="the window manager's close to close About")
+        DESKTOP.close_by_keys(about, self.app.pid, "About window")
+        self.assertIsNone(self.about_window())
         self.assertTrue(has_state(self.window.always_on_top(), "checked"))
         self.expect_steady_on_top(False, "closing About by its title bar")
 

@@ -276,12 +276,8 @@ class ConversionWindowTest(unittest.TestCase):
         conversion = self.open_by_menu_action()
         conversion_id = conversion.window_id
 
-        DESKTOP.activate(self.main_id)
-        DESKTOP.key("alt+F4")  # the window manager's close
-        poll(lambda: DESKTOP.find_window(self.app.pid, TITLE) is None,
-             what=lambda: "the main window to close by Alt+F4 (windows now: " +
-                          ", ".join(f"{hex(w)} {DESKTOP.window_title(w)!r}"
-                                    for w in DESKTOP.windows_of(self.app.pid)) + ")")
+        DESKTOP.close_by_keys(self.main_id, self.app.pid, "main window")
+        self.assertIsNone(DESKTOP.find_window(self.app.pid, TITLE))
         self.assertIsNone(self.app.process.poll(),
                           "the program runs on while the conversion window is open")
         self.assertEqual(conversion.windows(), [conversion_id])
@@ -303,8 +299,7 @@ class ConversionWindowTest(unittest.TestCase):
         self.assertIsNone(self.app.process.poll(), "the program still runs")
 
         # Closing the last window ends the program.
-        DESKTOP.activate(conversion_id)
-        DESKTOP.key("alt+F4")
+        DESKTOP.close_by_keys(conversion_id, self.app.pid, "conversion window")
         self.assertEqual(self.app.wait_exit(10), 0,
                          "closing the last window ends the program with status 0")
 

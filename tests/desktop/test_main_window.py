@@ -116,8 +116,7 @@ class MainWindowTest(unittest.TestCase):
         self.assertEqual(self.app.wait_exit(10), 0)
 
     def test_closing_the_window_ends_the_program_with_status_zero(self):
-        DESKTOP.activate(self.window.window_id)
-        DESKTOP.key("alt+F4")  # the window manager's close
+        DESKTOP.close_by_keys(self.window.window_id, self.app.pid, "main window")
         self.assertEqual(self.app.wait_exit(10), 0)
 
 

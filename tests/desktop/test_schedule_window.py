@@ -22,7 +22,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from session import (DEFAULT_TIMEOUT, ROLE_PUSH_BUTTON, ROLE_TEXT, Session,  # noqa: E402
                      SessionError, XwdImage, has_state, poll, press,
                      program_argument, run_tests, set_text)
-from tavrin_window import TITLE, start_tavrin  # noqa: E402
+from tavrin_window import start_tavrin  # noqa: E402
 from test_high_dpi import screenshot_folder  # noqa: E402
 
 PROGRAM = None
@@ -208,10 +208,7 @@ class ScheduleWindowTest(unittest.TestCase):
         self.window.wait_for_text("Installment", "888.49", timeout=WAIT)
 
     def close_by_window_manager(self, window, what):
-        DESKTOP.activate(window)
-        DESKTOP.key("alt+F4")
-        poll(lambda: window not in DESKTOP.windows_of(self.app.pid), timeout=WAIT,
-             what=f"the {what} to close by Alt+F4")
+        DESKTOP.close_by_keys(window, self.app.pid, what, timeout=WAIT)
 
     def keep_screenshot(self, window, name):
         """Saves a picture of a window beside the main window, once it is
