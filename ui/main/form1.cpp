@@ -62,6 +62,14 @@ bool portugueseInterface()
 const QColor white(255, 255, 255);
 const QColor yellow(255, 255, 0);
 
+// Shows a tool window, new or already open, in front and active.
+void bringForward(QWidget& window)
+{
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 } // namespace
 
 Form1::Form1(QWidget* parent)
@@ -402,9 +410,7 @@ void Form1::mnuIRXPeriod_Click()
         }
         m_conversao->move(place);
     }
-    m_conversao->show();
-    m_conversao->raise();
-    m_conversao->activateWindow();
+    bringForward(*m_conversao);
 }
 
 void Form1::mnuSchedule_Click()
@@ -417,9 +423,7 @@ void Form1::mnuSchedule_Click()
         m_scheduleWindow->setAttribute(Qt::WA_DeleteOnClose);
         m_scheduleWindow->follow(*this);
     }
-    m_scheduleWindow->show();
-    m_scheduleWindow->raise();
-    m_scheduleWindow->activateWindow();
+    bringForward(*m_scheduleWindow);
 }
 
 void Form1::mnuCashFlows_Click()
@@ -431,9 +435,7 @@ void Form1::mnuCashFlows_Click()
         m_cashFlowsWindow = new CashFlowsWindow;
         m_cashFlowsWindow->trade(*this);
     }
-    m_cashFlowsWindow->show();
-    m_cashFlowsWindow->raise();
-    m_cashFlowsWindow->activateWindow();
+    bringForward(*m_cashFlowsWindow);
 }
 
 void Form1::mnuLocalMan_Click()
