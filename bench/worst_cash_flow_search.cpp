@@ -8,7 +8,9 @@
 //   worst_cash_flow_search [--seed N] [--tries N] [--lines N]
 
 #include "calc/cash_flow.h"
+#include "tests/calc/flows_with_roots.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -34,24 +36,6 @@ double microsecondsPerSearch(const Flows& flows)
     return std::chrono::duration<double, std::micro>(end - start).count() / repeats;
 }
 
-// lead (w - w_1)...(w - w_n) as flows, CF0 first.
-Flows fromGrowths(const std::vector<double>& growths, double lead)
-{
-    std::vector<double> poly{lead};
-    for (double w : growths) {
-        std::vector<double> next(poly.size() + 1, 0.0);
-        for (std::size_t k = 0; k < poly.size(); ++k) {
-            next[k] += poly[k];
-            next[k + 1] -= w * poly[k];
-        }
-        poly = next;
-    }
-    Flows flows;
-    for (double a : poly)
-        flows.push_back({a, 1});
-    return flows;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -67,6 +51,8 @@ int main(int argc, char** argv)
         else if (std::strcmp(argv[k], "--lines") == 0)
             maxLines = std::atoi(argv[k + 1]);
     }
+    // Registers of two roots need three lines at least.
+    maxLines = std::max(maxLines, 3);
 
     std::mt19937_64 random(seed);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
@@ -101,7 +87,7 @@ int main(int argc, char** argv)
                 if (static_cast<int>(growths.size()) < roots)
                     growths.push_back(w * (1 + (kind < 0.7 ? logUniform(-9, -2) : 0.0)));
             }
-            flows = fromGrowths(growths, sign() * logUniform(-3, 3));
+            flows = flowsWithRoots(growths, sign() * logUniform(-3, 3));
         }
         consider(flows);
     }

@@ -1,5 +1,6 @@
 #include "calc/cash_flow.h"
 #include "calc/cash_flow_text.h"
+#include "tests/calc/flows_with_roots.h"
 
 #include <QTest>
 
@@ -32,26 +33,6 @@ namespace {
 
 const NumberSymbols kPoint{".", ","};
 const NumberSymbols kComma{",", "."};
-
-// The flows whose net present value, times (1 + r)^n, is
-// lead x (w - w_1)(w - w_2)...(w - w_n) with w = 1 + r: their rates are the
-// roots w_k - 1 and no others. The first coefficient is CF0.
-Flows flowsWithRoots(const std::vector<double>& growths, double lead = 1)
-{
-    std::vector<double> poly{lead};
-    for (double w : growths) {
-        std::vector<double> next(poly.size() + 1, 0.0);
-        for (std::size_t k = 0; k < poly.size(); ++k) {
-            next[k] += poly[k];
-            next[k + 1] -= w * poly[k];
-        }
-        poly = next;
-    }
-    Flows flows;
-    for (double a : poly)
-        flows.push_back({a, 1});
-    return flows;
-}
 
 bool closeRelative(double actual, double expected, double tolerance)
 {
