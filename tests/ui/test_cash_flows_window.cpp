@@ -151,6 +151,11 @@ private slots:
     void initTestCase()
     {
         installQuietOffscreen();
+        // The expected texts below are put into the symbols the program
+        // reads from the regional settings; that reading must be the one
+        // the run was registered with.
+        QString problem;
+        QVERIFY2(checkedRunSymbols(systemNumberSymbols(), problem), qPrintable(problem));
     }
 
     void opensEmptyWithNothingToSay()

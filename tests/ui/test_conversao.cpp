@@ -141,13 +141,10 @@ void TestConversao::initTestCase()
     // The symbols the texts below are written in are those of the regional
     // settings the run was started with; the program's own reading of those
     // settings is under test and must agree.
-    const std::optional<calc::NumberSymbols> registered = registeredNumberSymbols();
-    QVERIFY2(registered, qPrintable(QStringLiteral("no known number symbols for LC_ALL=%1")
-                                        .arg(QString::fromLocal8Bit(qgetenv("LC_ALL")))));
-    m_symbols = *registered;
-    const calc::NumberSymbols read = systemNumberSymbols();
-    QCOMPARE(QString::fromStdString(read.decimal), QString::fromStdString(m_symbols.decimal));
-    QCOMPARE(QString::fromStdString(read.grouping), QString::fromStdString(m_symbols.grouping));
+    QString problem;
+    const std::optional<calc::NumberSymbols> symbols = checkedRunSymbols(systemNumberSymbols(), problem);
+    QVERIFY2(symbols, qPrintable(problem));
+    m_symbols = *symbols;
 }
 
 void TestConversao::init()

@@ -50,6 +50,29 @@ inline std::optional<calc::NumberSymbols> registeredNumberSymbols()
     return std::nullopt;
 }
 
+// The run's number symbols (as registeredNumberSymbols), checked against
+// the program's own reading of the regional settings, `read`: a run
+// registered under a decimal comma must not pass by reading a point
+// everywhere. Empty, with `problem` saying why, when the settings are unknown
+// or the reading disagrees.
+inline std::optional<calc::NumberSymbols> checkedRunSymbols(const calc::NumberSymbols& read, QString& problem)
+{
+    const std::optional<calc::NumberSymbols> registered = registeredNumberSymbols();
+    if (!registered) {
+        problem = QStringLiteral("no known number symbols for LC_ALL=%1")
+                      .arg(QString::fromLocal8Bit(qgetenv("LC_ALL")));
+        return std::nullopt;
+    }
+    if (read.decimal != registered->decimal || read.grouping != registered->grouping) {
+        problem = QStringLiteral("the program reads decimal '%1' and grouping '%2' where LC_ALL=%3 has '%4' and '%5'")
+                      .arg(QString::fromStdString(read.decimal), QString::fromStdString(read.grouping),
+                           QString::fromLocal8Bit(qgetenv("LC_ALL")), QString::fromStdString(registered->decimal),
+                           QString::fromStdString(registered->grouping));
+        return std::nullopt;
+    }
+    return registered;
+}
+
 // A number text written with a point as decimal and commas as grouping,
 // in the given symbols: "1,234.5" is "1.234,5" under a decimal comma.
 inline QString localNumber(const QString& text, const calc::NumberSymbols& symbols)
