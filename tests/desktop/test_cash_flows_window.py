@@ -81,8 +81,7 @@ class CashFlowsWindowTest(unittest.TestCase):
                       what="the cash-flow window after Tools > Cash Flows")
         poll(lambda: DESKTOP.active_window() == window,
              what="the cash-flow window to become active")
-        poll(lambda: not self.window.is_on_top(),
-             what="the main window to stop being on top once the cash-flow window opens")
+        self.window.wait_for_steady_on_top(False, "the cash-flow window opened")
         return window
 
     def frame(self):

@@ -126,7 +126,7 @@ class ConversionWindowTest(unittest.TestCase):
         self.window = start_tavrin(DESKTOP, PROGRAM)
         self.app = self.window.app
         self.main_id = self.window.window_id
-        poll(self.window.is_on_top, what="the main window on top after start")
+        self.window.wait_for_steady_on_top(True, "start")
 
     def tearDown(self):
         if self.app.process.poll() is None:
@@ -175,9 +175,7 @@ class ConversionWindowTest(unittest.TestCase):
     def test_converts_exchanges_rates_and_stays_one_window(self):
         conversion = self.open_by_keys()
         conversion_id = conversion.window_id
-        poll(lambda: not self.window.is_on_top(),
-             what="the main window to stop being on top once the conversion "
-                  "window opens")
+        self.window.wait_for_steady_on_top(False, "the conversion window opened")
         self.assertEqual(conversion.texts(), {"Daily": "", "Monthly": "", "Yearly": ""},
                          "the conversion window opens with empty fields")
 
