@@ -13,7 +13,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from session import (centre, ROLE_MENU_ITEM, ROLE_PUSH_BUTTON, ROLE_TEXT, Session,  # noqa: E402
-                     SessionError, extents, poll, press, program_argument,
+                     SessionError, extents, has_state, poll, press, program_argument,
                      run_tests, set_text, text)
 from tavrin_window import TITLE, start_tavrin  # noqa: E402
 
@@ -158,7 +158,15 @@ class ConversionWindowTest(unittest.TestCase):
         poll(lambda: DESKTOP.active_window() == window,
              what=lambda: f"the conversion window to become active after {after} "
                           f"(active: {DESKTOP.active_window()!r}, it is {window!r})")
-        return ConversionWindow(DESKTOP, self.app)
+        # The window manager focuses a new window as it maps it, before the
+        # program has seen the map and sent its own activation request. The
+        # program reports the window active only after both: from then on
+        # no request of its own can take the focus back from a window a
+        # test activates.
+        conversion = ConversionWindow(DESKTOP, self.app)
+        poll(lambda: has_state(conversion.frame(), "active"), ignore=(Exception,),
+             what=f"the program to report the conversion window active after {after}")
+        return conversion
 
     def compute_loan_rate(self):
         """A rate calculation in the main window: 10000 paid in 12 x 1000."""
