@@ -81,6 +81,10 @@ class CashFlowsWindowTest(unittest.TestCase):
                       what="the cash-flow window after Tools > Cash Flows")
         poll(lambda: DESKTOP.active_window() == window,
              what="the cash-flow window to become active")
+        # Open once the program reports it active too: its own activation
+        # request is then sent, and cannot take the focus back later.
+        poll(lambda: has_state(self.frame(), "active"), ignore=(Exception,),
+             what="the program to report the cash-flow window active")
         self.window.wait_for_steady_on_top(False, "the cash-flow window opened")
         return window
 

@@ -198,6 +198,11 @@ class ScheduleWindowTest(unittest.TestCase):
         poll(lambda: DESKTOP.active_window() == window, timeout=WAIT,
              what=lambda: f"the schedule window to become active "
                           f"(active: {DESKTOP.active_window()!r}, it is {window!r})")
+        # Open once the program reports it active too: its own activation
+        # request is then sent, and cannot take the focus back later.
+        poll(lambda: has_state(ScheduleWindow(self.app).frame(), "active"), timeout=WAIT,
+             ignore=(Exception,),
+             what="the program to report the schedule window active")
         return window
 
     def calculate_loan(self):
