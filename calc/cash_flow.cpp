@@ -3,6 +3,7 @@
 #include "calc/schedule.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -290,6 +291,61 @@ void searchExtremum(const Register& reg, Point a, Point b, std::vector<Root>& ro
 
 int signOf(double v) { return (v > 0) - (v < 0); }
 
+// The value in one of the two forms at `x`, with every factor and sum in
+// long double: no error bound or slope, only a finer value, to tell which of
+// two neighbouring rates lies nearer the root.
+long double fineValue(const Register& reg, long double x)
+{
+    ++reg.evaluations;
+    const Form form = x >= 0 ? Form::Rising : Form::Falling;
+    const long double L = form == Form::Rising ? -x : x;
+    const long double em = std::expm1(L);
+    const long double q = std::exp(L);
+    long double acc = 0;
+    for (std::size_t i = 0; i < reg.size; ++i) {
+        const std::size_t k = form == Form::Rising ? reg.size - 1 - i : i;
+        const std::int64_t count = reg.count(k);
+        if (count == 1) {
+            acc = reg.amount(k) + q * acc;
+            continue;
+        }
+        const long double n = static_cast<long double>(count);
+        const long double g = L == 0 ? n : std::expm1(n * L) / em;
+        acc = reg.amount(k) * g + std::exp(n * L) * acc;
+    }
+    return acc;
+}
+
+// A root as found can lie some units in the last place beside a rate of
+// fewer digits: 25 % found as 24.9999999999999 %. Of the rates of 12, 13 and
+// 14 significant digits nearest the root, the shortest whose value, worked
+// out finer than the search can, is no farther from zero than the root's
+// own is taken instead, as long as it stays strictly between the
+// neighbouring roots `below` and `above`. A rate of many digits keeps them:
+// its value is nearer zero than that of any shorter rate.
+double preferShortRate(const Register& reg, double x, double below, double above)
+{
+    const double percent = 100 * std::expm1(x);
+    if (!std::isfinite(percent))
+        return x;
+    const long double atRoot = std::fabs(fineValue(reg, x));
+    for (int digits = 12; digits <= 14; ++digits) {
+        // to_chars and from_chars: exact, and free of the C locale.
+        char text[40];
+        const auto written = std::to_chars(text, text + sizeof text, percent, std::chars_format::scientific, digits - 1);
+        double shorter = percent;
+        std::from_chars(text, written.ptr, shorter);
+        if (shorter == percent)
+            return x; // already as short as that
+        const double candidate = std::log1p(shorter / 100);
+        if (!std::isfinite(candidate) || candidate <= below || candidate >= above)
+            continue;
+        if (std::fabs(fineValue(reg, candidate)) <= atRoot)
+            return candidate;
+    }
+    return x;
+}
+
 } // namespace
 
 FlowsProblem checkFlows(const std::vector<Flow>& flows)
@@ -456,6 +512,14 @@ InternalRates internalRates(const std::vector<Flow>& flows)
     }
 
     std::sort(roots.begin(), roots.end(), [](const Root& a, const Root& b) { return a.x < b.x; });
+    std::vector<double> found(roots.size());
+    for (std::size_t i = 0; i < roots.size(); ++i)
+        found[i] = roots[i].x;
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        const double below = i > 0 ? found[i - 1] : -std::numeric_limits<double>::infinity();
+        const double above = i + 1 < roots.size() ? found[i + 1] : std::numeric_limits<double>::infinity();
+        roots[i].x = preferShortRate(reg, found[i], below, above);
+    }
     for (const Root& root : roots) {
         const double percent = 100 * std::expm1(root.x);
         if (!(percent > -100) || !std::isfinite(percent)) {

@@ -1,5 +1,6 @@
 #include "calc/cash_flow.h"
 #include "calc/cash_flow_text.h"
+#include "calc/number_text.h"
 #include "tests/calc/flows_with_roots.h"
 
 #include <QTest>
@@ -54,6 +55,8 @@ class TestCashFlow : public QObject {
 private slots:
     void findsEveryInternalRate_data();
     void findsEveryInternalRate();
+    void writesRoundRatesWithFewDigits_data();
+    void writesRoundRatesWithFewDigits();
     void marksADoubleRootAsTouching_data();
     void marksADoubleRootAsTouching();
     void givesBackTheRatesFlowsAreBuiltFrom();
@@ -145,6 +148,40 @@ void TestCashFlow::findsEveryInternalRate()
         QVERIFY(!out.rates[k].touches);
     }
     QCOMPARE(out.beyondReach, beyondReach);
+}
+
+// A rate is sent to the main window with all its digits: a round rate must
+// arrive round, not as 24.9999999999999, while a rate of many digits keeps
+// them.
+void TestCashFlow::writesRoundRatesWithFewDigits_data()
+{
+    QTest::addColumn<Flows>("flows");
+    QTest::addColumn<std::vector<std::string>>("texts");
+
+    using Texts = std::vector<std::string>;
+    // Flows exact in binary whose rates are round: 1e8 (w - w1)(w - w2)
+    // with w = 1 + r has whole coefficients when the rates have at most two
+    // decimals in percent.
+    QTest::newRow("10 % and 20 %") << Flows{{-100, 1}, {230, 1}, {-132, 1}} << Texts{"10", "20"};
+    QTest::newRow("3.86 % and 15.33 %") << Flows{{1e8, 1}, {-219190000, 1}, {119781738, 1}}
+                                        << Texts{"3.86", "15.33"};
+    QTest::newRow("-2.26 % and -0.15 %") << Flows{{1e8, 1}, {-197590000, 1}, {97593390, 1}}
+                                         << Texts{"-2.26", "-0.15"};
+    QTest::newRow("a loan at 21 %") << Flows{{1000, 1}, {-1210, 1}} << Texts{"21"};
+    QTest::newRow("a bond at par over 100,000 periods") << Flows{{-1000, 1}, {50, 99999}, {1050, 1}} << Texts{"5"};
+    // A rate of 15 significant digits: nothing shorter lies as near its root.
+    QTest::newRow("a rate of many digits") << Flows{{-1000, 1}, {1123.456789012345, 1}} << Texts{"12.3456789012345"};
+}
+
+void TestCashFlow::writesRoundRatesWithFewDigits()
+{
+    QFETCH(Flows, flows);
+    QFETCH(std::vector<std::string>, texts);
+
+    const InternalRates out = calc::internalRates(flows);
+    QVERIFY2(out.rates.size() == texts.size(), describe(out).c_str());
+    for (std::size_t k = 0; k < texts.size(); ++k)
+        QCOMPARE(calc::formatGeneral(out.rates[k].percent, kPoint), texts[k]);
 }
 
 // The value touches zero without crossing: the scan sees one sign on both
