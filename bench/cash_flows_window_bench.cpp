@@ -7,7 +7,6 @@
 #include "ui/cash_flows/cash_flow_model.h"
 #include "ui/cash_flows/cash_flows_window.h"
 
-#include <QApplication>
 #include <QLineEdit>
 
 #include <benchmark/benchmark.h>
@@ -62,13 +61,3 @@ void BM_TypeRate(benchmark::State& state)
 
 BENCHMARK(BM_WorkOutRegister)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypeRate)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -5,7 +5,6 @@
 
 #include "ui/schedule/schedule_window.h"
 
-#include <QApplication>
 #include <QTableView>
 
 #include <benchmark/benchmark.h>
@@ -45,13 +44,3 @@ void BM_FollowCalculation(benchmark::State& state, calc::FieldTexts fields)
 BENCHMARK_CAPTURE(BM_OpenScheduleWindow, 360, k360)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OpenScheduleWindow, 100000, k100000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FollowCalculation, 100000, k100000)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -12,6 +12,7 @@
 #include "ui/cash_flows/npv_chart.h"
 #include "ui/main/form1.h"
 #include "ui/number_symbols_qt.h"
+#include "dark_palette.h"
 #include "widget_test_support.h"
 
 #include <QAction>
@@ -711,15 +712,7 @@ private slots:
         const QString style = QApplication::style()->name();
         const QPalette palette = QApplication::palette();
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        QPalette dark;
-        dark.setColor(QPalette::Window, QColor(53, 53, 53));
-        dark.setColor(QPalette::WindowText, QColor(238, 238, 238));
-        dark.setColor(QPalette::Base, QColor(30, 30, 30));
-        dark.setColor(QPalette::Text, QColor(238, 238, 238));
-        dark.setColor(QPalette::Button, QColor(53, 53, 53));
-        dark.setColor(QPalette::ButtonText, QColor(238, 238, 238));
-        dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
-        QApplication::setPalette(dark);
+        QApplication::setPalette(darkPalette());
         {
             Window w;
             QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
@@ -763,5 +756,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCashFlowsWindow)
+TAVRIN_REGIONAL_TEST_MAIN(TestCashFlowsWindow)
 #include "test_cash_flows_window.moc"

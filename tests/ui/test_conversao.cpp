@@ -891,15 +891,5 @@ void TestConversao::closesWithTheMainWindow()
     m_form.reset();
 }
 
-int main(int argc, char* argv[])
-{
-    // Started by hand without regional settings of its own, the run uses
-    // those of the C locale.
-    if (qEnvironmentVariableIsEmpty("LC_ALL"))
-        qputenv("LC_ALL", "C");
-    QApplication app(argc, argv);
-    TestConversao test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+TAVRIN_REGIONAL_TEST_MAIN(TestConversao)
 #include "test_conversao.moc"

@@ -1104,16 +1104,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
-    // Started by hand without regional settings of its own, the run uses
-    // those of the C locale.
-    if (qEnvironmentVariableIsEmpty("LC_ALL"))
-        qputenv("LC_ALL", "C");
-    QApplication app(argc, argv);
-    TestForm1 test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+TAVRIN_REGIONAL_TEST_MAIN(TestForm1)
 
 #include "test_form1.moc"

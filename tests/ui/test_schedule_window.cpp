@@ -8,6 +8,7 @@
 #include "ui/number_symbols_qt.h"
 #include "ui/schedule/schedule_chart.h"
 #include "ui/schedule/schedule_window.h"
+#include "dark_palette.h"
 #include "widget_test_support.h"
 
 #include <QAbstractItemModel>
@@ -586,15 +587,7 @@ private slots:
     void readableUnderADarkTheme()
     {
         const QPalette before = QApplication::palette();
-        QPalette dark;
-        dark.setColor(QPalette::Window, QColor(53, 53, 53));
-        dark.setColor(QPalette::WindowText, QColor(238, 238, 238));
-        dark.setColor(QPalette::Base, QColor(30, 30, 30));
-        dark.setColor(QPalette::AlternateBase, QColor(45, 45, 45));
-        dark.setColor(QPalette::Text, QColor(238, 238, 238));
-        dark.setColor(QPalette::Button, QColor(53, 53, 53));
-        dark.setColor(QPalette::ButtonText, QColor(238, 238, 238));
-        QApplication::setPalette(dark);
+        QApplication::setPalette(darkPalette());
         {
             ScheduleWindow window;
             window.showFields(loanFields());
@@ -798,5 +791,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestScheduleWindow)
+TAVRIN_REGIONAL_TEST_MAIN(TestScheduleWindow)
 #include "test_schedule_window.moc"

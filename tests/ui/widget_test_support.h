@@ -73,6 +73,20 @@ inline std::optional<calc::NumberSymbols> checkedRunSymbols(const calc::NumberSy
     return registered;
 }
 
+// The main() of a widget test whose runs are registered with the regional
+// settings they stand for (see checkedRunSymbols). Started by hand without
+// regional settings of its own, the run uses those of the C locale.
+#define TAVRIN_REGIONAL_TEST_MAIN(TestClass)                                                                          \
+    int main(int argc, char* argv[])                                                                                   \
+    {                                                                                                                  \
+        if (qEnvironmentVariableIsEmpty("LC_ALL"))                                                                     \
+            qputenv("LC_ALL", "C");                                                                                    \
+        QApplication app(argc, argv);                                                                                  \
+        TestClass test;                                                                                                \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&test, argc, argv);                                                                        \
+    }
+
 // A number text written with a point as decimal and commas as grouping,
 // in the given symbols: "1,234.5" is "1.234,5" under a decimal comma.
 inline QString localNumber(const QString& text, const calc::NumberSymbols& symbols)
